@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brivane {
+
+// The seconds count after one tick. The count is the text of the seconds box, written the
+// user's way with separateurDecimal between whole part and fraction. A text that does not read
+// as a finite number (emptied, letters) restarts the count at "1", as if it read 0.
+std::string secondeSuivante(std::string_view texte, std::string_view separateurDecimal);
+
+} // namespace brivane

@@ -1,0 +1,31 @@
+#include "heure_locale.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace brivane {
+
+namespace {
+
+std::tm heureLocale(std::time_t instant) {
+    std::tm heure{};
+#ifdef _WIN32
+    localtime_s(&heure, &instant);
+#else
+    localtime_r(&instant, &heure);
+#endif
+    return heure;
+}
+
+} // namespace
+
+double secondesDepuisMinuit() {
+    using namespace std::chrono;
+    const auto maintenant = system_clock::now();
+    const auto secondesEntieres = floor<seconds>(maintenant);
+    const std::tm heure = heureLocale(system_clock::to_time_t(secondesEntieres));
+    const double fraction = duration<double>(maintenant - secondesEntieres).count();
+    return (heure.tm_hour * 3600.0) + (heure.tm_min * 60.0) + heure.tm_sec + fraction;
+}
+
+} // namespace brivane

@@ -1,0 +1,126 @@
+#include "drill/tirage.h"
+
+#include "source_choisie.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace brivane {
+namespace {
+
+const double presqueUn = std::nextafter(1.0, 0.0);
+
+struct CasTirage {
+    Operation operation;
+    double d1;
+    double d2;
+    Exercice attendu; // nombre1, nombre2, resultat
+};
+
+void PrintTo(const CasTirage& cas, std::ostream* os) {
+    *os << static_cast<int>(cas.operation) << " (" << cas.d1 << ", " << cas.d2 << ")";
+}
+
+class TirageChoisi : public testing::TestWithParam<CasTirage> {};
+
+TEST_P(TirageChoisi, RemplitLExerciceSelonSaLigne) {
+    const CasTirage& cas = GetParam();
+    SourceChoisie source({cas.d1, cas.d2});
+    EXPECT_EQ(tirerExercice(cas.operation, source, 0.0F), cas.attendu);
+}
+
+// The middle rows tell d1 from d2, so a swap of the two draws shows.
+INSTANTIATE_TEST_SUITE_P(
+    ParOperation, TirageChoisi,
+    testing::Values(
+        CasTirage{Operation::addition, 0.0, 0.0, {0, 0, 0}},
+        CasTirage{Operation::addition, 0.057, 0.3125, {57, 312, 369}},
+        CasTirage{Operation::addition, presqueUn, presqueUn, {999, 999, 1998}},
+        CasTirage{Operation::soustraction, 0.0, 0.0, {0, 0, 0}},
+        CasTirage{Operation::soustraction, 0.42, 0.17, {59, 17, 42}},
+        CasTirage{Operation::soustraction, presqueUn, presqueUn, {198, 99, 99}},
+        CasTirage{Operation::multiplication, 0.0, 0.575, {0, 57, 0}},
+        CasTirage{Operation::multiplication, 0.75, 0.12, {7, 12, 84}},
+        CasTirage{Operation::multiplication, presqueUn, presqueUn, {9, 99, 891}},
+        CasTirage{Operation::division, 0.0, 0.4, {0, 13, 0}},
+        CasTirage{Operation::division, 0.65, 0.25, {48, 8, 6}},
+        CasTirage{Operation::division, 0.0, 0.0, {0, 1, 0}},
+        CasTirage{Operation::division, presqueUn, presqueUn, {270, 30, 9}}));
+
+TEST(Tirage, ReensemenceDeLHeureAvantDeTirerDeuxFois) {
+    for (const Operation operation : toutesLesOperations) {
+        SourceChoisie source({0.5, 0.5});
+        tirerExercice(operation, source, 45296.25F);
+        ASSERT_EQ(source.graines.size(), 1U);
+        EXPECT_EQ(source.graines.front(), 45296.25F);
+        EXPECT_EQ(source.tiragesPris, 2);
+    }
+}
+
+TEST(Tirage, RemplitToujoursLesTroisNombres) {
+    for (const Operation operation : toutesLesOperations) {
+        SourceChoisie source({0.3, 0.6});
+        const Exercice exercice = tirerExercice(operation, source, 1.0F);
+        EXPECT_TRUE(exercice.nombre1 && exercice.nombre2 && exercice.resultat);
+    }
+}
+
+// Many real draws from the shipped generator, over a spread of seeds.
+TEST(Tirage, LesVraisTiragesRestentDansLesRegles) {
+    GenerateurMersenne generateur;
+    for (int i = 0; i < 20000; ++i) {
+        const auto heure = static_cast<float>(i) * 4.32F; // about a whole day
+        const Exercice a = tirerExercice(Operation::addition, generateur, heure);
+        EXPECT_LE(*a.resultat, 1998.0F);
+        EXPECT_EQ(*a.nombre1 + *a.nombre2, *a.resultat);
+
+        const Exercice s = tirerExercice(Operation::soustraction, generateur, heure);
+        EXPECT_GE(*s.resultat, 0.0F);
+        EXPECT_LE(*s.resultat, 99.0F);
+        EXPECT_GE(*s.nombre1, *s.nombre2);
+        EXPECT_EQ(*s.nombre1 - *s.nombre2, *s.resultat);
+
+        const Exercice m = tirerExercice(Operation::multiplication, generateur, heure);
+        EXPECT_LE(*m.nombre1, 9.0F);
+        EXPECT_LE(*m.nombre2, 99.0F);
+
+        const Exercice d = tirerExercice(Operation::division, generateur, heure);
+        ASSERT_GE(*d.nombre2, 1.0F);
+        EXPECT_LE(*d.nombre2, 30.0F);
+        EXPECT_EQ(std::fmod(*d.nombre1, *d.nombre2), 0.0F);
+        EXPECT_EQ(*d.nombre1 / *d.nombre2, *d.resultat);
+        EXPECT_LE(*d.resultat, 9.0F);
+    }
+}
+
+TEST(GenerateurMersenne, UneGraineDonneToujoursLaMemeSuiteDansZeroUn) {
+    GenerateurMersenne premier;
+    GenerateurMersenne second;
+    premier.reensemencer(3600.5F);
+    second.reensemencer(3600.5F);
+    for (int i = 0; i < 1000; ++i) {
+        const double d = premier.tirer();
+        EXPECT_EQ(d, second.tirer());
+        EXPECT_GE(d, 0.0);
+        EXPECT_LT(d, 1.0);
+    }
+}
+
+TEST(GenerateurMersenne, DeuxHeuresProchesDonnentDesSuitesDifferentes) {
+    GenerateurMersenne premier;
+    GenerateurMersenne second;
+    premier.reensemencer(3600.5F);
+    second.reensemencer(std::nextafter(3600.5F, 4000.0F));
+    EXPECT_NE(premier.tirer(), second.tirer());
+}
+
+TEST(TexteNombre, ChiffresSeulsOuTexteVide) {
+    EXPECT_EQ(texteNombre(std::nullopt), "");
+    EXPECT_EQ(texteNombre(0.0F), "0");
+    EXPECT_EQ(texteNombre(57.0F), "57");
+    EXPECT_EQ(texteNombre(1998.0F), "1998");
+}
+
+} // namespace
+} // namespace brivane

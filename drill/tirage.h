@@ -1,0 +1,16 @@
+#pragma once
+
+#include "exercice.h"
+#include "hasard.h"
+#include "operation.h"
+
+namespace brivane {
+
+// A new exercise of the given kind, from the program's own generator re-seeded by the clock.
+Exercice tirerExercice(Operation operation);
+
+// The same rule with the generator and the time of day given: re-seed from heureDuJour, then
+// take exactly two draws.
+Exercice tirerExercice(Operation operation, SourceAleatoire& source, float heureDuJour);
+
+} // namespace brivane
