@@ -10,7 +10,9 @@ namespace brivane {
 
 namespace {
 
-bool estChiffre(char c) { return c >= '0' && c <= '9'; }
+bool estChiffre(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view sansEspacesAutour(std::string_view texte) {
     constexpr std::string_view espaces = " \t";
@@ -67,8 +69,8 @@ std::optional<double> lireNombre(std::string_view texte, std::string_view separa
 std::string ecrireNombre(double valeur, std::string_view separateur) {
     // Wide enough for the longest fixed form of any double (309 digits and a sign).
     std::array<char, 512> tampon{};
-    const auto resultat =
-        std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur, std::chars_format::fixed);
+    const auto resultat = std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur,
+                                        std::chars_format::fixed);
     std::string texte(tampon.data(), resultat.ptr);
     if (const auto point = texte.find('.'); point != std::string::npos) {
         texte.replace(point, 1, separateur);

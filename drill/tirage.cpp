@@ -21,9 +21,18 @@ struct Regle {
 };
 
 constexpr std::array<Regle, toutesLesOperations.size()> regles{{
-    {1000, 1000, [](float a, float b) { return Exercice{a, b, a + b}; }},
-    {100, 100, [](float a, float b) { return Exercice{a + b, b, a}; }},
-    {10, 100, [](float a, float b) { return Exercice{a, b, a * b}; }},
+    {1000, 1000,
+     [](float a, float b) {
+         return Exercice{a, b, a + b};
+     }},
+    {100, 100,
+     [](float a, float b) {
+         return Exercice{a + b, b, a};
+     }},
+    {10, 100,
+     [](float a, float b) {
+         return Exercice{a, b, a * b};
+     }},
     {10, 30,
      [](float a, float b) {
          const float diviseur = b + 1;

@@ -25,18 +25,16 @@ TEST_P(Tic, DonneLeCompteSuivant) {
     EXPECT_EQ(secondeSuivante(cas.texte, cas.separateur), cas.attendu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lisibles, Tic,
-                         testing::Values(CasTic{"0", ",", "1"}, CasTic{"9", ",", "10"},
-                                         CasTic{"99", ",", "100"}, CasTic{"7", ",", "8"},
-                                         CasTic{"8", ".", "9"}, CasTic{"2,5", ",", "3,5"},
-                                         CasTic{"2.5", ".", "3.5"}, CasTic{"0,25", ",", "1,25"},
-                                         CasTic{",5", ",", "1,5"}, CasTic{"5,", ",", "6"},
-                                         CasTic{"007", ",", "8"}, CasTic{" 7 ", ",", "8"},
-                                         CasTic{"\t12  ", ",", "13"}, CasTic{"+3", ",", "4"},
-                                         CasTic{"-5", ",", "-4"}, CasTic{"-1", ",", "0"},
-                                         CasTic{"-0,5", ",", "0,5"}, CasTic{"-0", ",", "1"},
-                                         CasTic{"2\u066B5", "\u066B", "3\u066B5"},
-                                         CasTic{"86399", ",", "86400"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lisibles, Tic,
+    testing::Values(CasTic{"0", ",", "1"}, CasTic{"9", ",", "10"}, CasTic{"99", ",", "100"},
+                    CasTic{"7", ",", "8"}, CasTic{"8", ".", "9"}, CasTic{"2,5", ",", "3,5"},
+                    CasTic{"2.5", ".", "3.5"}, CasTic{"0,25", ",", "1,25"},
+                    CasTic{",5", ",", "1,5"}, CasTic{"5,", ",", "6"}, CasTic{"007", ",", "8"},
+                    CasTic{" 7 ", ",", "8"}, CasTic{"\t12  ", ",", "13"}, CasTic{"+3", ",", "4"},
+                    CasTic{"-5", ",", "-4"}, CasTic{"-1", ",", "0"}, CasTic{"-0,5", ",", "0,5"},
+                    CasTic{"-0", ",", "1"}, CasTic{"2\u066B5", "\u066B", "3\u066B5"},
+                    CasTic{"86399", ",", "86400"}));
 
 // A spoiled count starts again from nothing.
 INSTANTIATE_TEST_SUITE_P(

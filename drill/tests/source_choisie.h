@@ -10,7 +10,8 @@ namespace brivane {
 // A random source whose draws the test chooses; it records the seeds it was given.
 class SourceChoisie final : public SourceAleatoire {
 public:
-    explicit SourceChoisie(std::deque<double> tirages) : tirages_(std::move(tirages)) {}
+    explicit SourceChoisie(std::deque<double> tirages)
+        : tirages_(std::move(tirages)) {}
 
     void reensemencer(float graine) override { graines.push_back(graine); }
 

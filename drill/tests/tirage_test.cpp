@@ -33,20 +33,19 @@ TEST_P(TirageChoisi, RemplitLExerciceSelonSaLigne) {
 // The middle rows tell d1 from d2, so a swap of the two draws shows.
 INSTANTIATE_TEST_SUITE_P(
     ParOperation, TirageChoisi,
-    testing::Values(
-        CasTirage{Operation::addition, 0.0, 0.0, {0, 0, 0}},
-        CasTirage{Operation::addition, 0.057, 0.3125, {57, 312, 369}},
-        CasTirage{Operation::addition, presqueUn, presqueUn, {999, 999, 1998}},
-        CasTirage{Operation::soustraction, 0.0, 0.0, {0, 0, 0}},
-        CasTirage{Operation::soustraction, 0.42, 0.17, {59, 17, 42}},
-        CasTirage{Operation::soustraction, presqueUn, presqueUn, {198, 99, 99}},
-        CasTirage{Operation::multiplication, 0.0, 0.575, {0, 57, 0}},
-        CasTirage{Operation::multiplication, 0.75, 0.12, {7, 12, 84}},
-        CasTirage{Operation::multiplication, presqueUn, presqueUn, {9, 99, 891}},
-        CasTirage{Operation::division, 0.0, 0.4, {0, 13, 0}},
-        CasTirage{Operation::division, 0.65, 0.25, {48, 8, 6}},
-        CasTirage{Operation::division, 0.0, 0.0, {0, 1, 0}},
-        CasTirage{Operation::division, presqueUn, presqueUn, {270, 30, 9}}));
+    testing::Values(CasTirage{Operation::addition, 0.0, 0.0, {0, 0, 0}},
+                    CasTirage{Operation::addition, 0.057, 0.3125, {57, 312, 369}},
+                    CasTirage{Operation::addition, presqueUn, presqueUn, {999, 999, 1998}},
+                    CasTirage{Operation::soustraction, 0.0, 0.0, {0, 0, 0}},
+                    CasTirage{Operation::soustraction, 0.42, 0.17, {59, 17, 42}},
+                    CasTirage{Operation::soustraction, presqueUn, presqueUn, {198, 99, 99}},
+                    CasTirage{Operation::multiplication, 0.0, 0.575, {0, 57, 0}},
+                    CasTirage{Operation::multiplication, 0.75, 0.12, {7, 12, 84}},
+                    CasTirage{Operation::multiplication, presqueUn, presqueUn, {9, 99, 891}},
+                    CasTirage{Operation::division, 0.0, 0.4, {0, 13, 0}},
+                    CasTirage{Operation::division, 0.65, 0.25, {48, 8, 6}},
+                    CasTirage{Operation::division, 0.0, 0.0, {0, 1, 0}},
+                    CasTirage{Operation::division, presqueUn, presqueUn, {270, 30, 9}}));
 
 TEST(Tirage, ReensemenceDeLHeureAvantDeTirerDeuxFois) {
     for (const Operation operation : toutesLesOperations) {

@@ -23,8 +23,8 @@ TEST_P(ReponseFausse, DonneLaReponseAttendue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quarantedeux, ReponseFausse,
-                         testing::Values("042", " 42", "42 ", "42.0", "42,0", "+42", "quarante-deux",
-                                         "", "4", "420", "４２"));
+                         testing::Values("042", " 42", "42 ", "42.0", "42,0", "+42",
+                                         "quarante-deux", "", "4", "420", "４２"));
 
 TEST(Verdict, UneReponseVideAZeroEstFausse) {
     const Verdict attendu{false, "Perdu, la réponse est 0", "Perdu", Icone::critique};
