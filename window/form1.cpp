@@ -1,0 +1,164 @@
+#include "form1.h"
+
+#include "boite_verdict.h"
+#include "drill/compteur.h"
+#include "drill/tirage.h"
+#include "identite.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <utility>
+#include <variant>
+
+namespace brivane {
+
+struct Form1::Controle {
+    std::variant<QLabel * Form1::*, QLineEdit * Form1::*, QPushButton * Form1::*> membre;
+    const char* nom;
+    const char* texte;
+    PlaceTwips place;
+    bool visible;
+};
+
+// Every control of the window with its text and place at start. The rows stand in tab order,
+// which Qt's focus chain follows because it is the order of creation.
+const std::array<Form1::Controle, 16> Form1::controles{{
+    {&Form1::Command1, "Command1", "addition", {240, 720, 1815, 615}, true},
+    {&Form1::Label1, "Label1", "", {240, 240, 855, 255}, true},
+    {&Form1::Command2, "Command2", "soustraction", {240, 1320, 1815, 615}, true},
+    {&Form1::Command3, "Command3", "multiplication", {240, 1920, 1815, 615}, true},
+    {&Form1::Command4, "Command4", "division", {240, 2520, 1815, 615}, true},
+    {&Form1::plus, "plus", "+", {1200, 240, 135, 255}, false},
+    {&Form1::Label2, "Label2", "", {1440, 240, 735, 255}, true},
+    {&Form1::Label3, "Label3", "=", {2400, 240, 375, 375}, true},
+    {&Form1::rep, "rep", "", {2640, 240, 1335, 375}, true},
+    {&Form1::Command5, "Command5", "valider", {2760, 840, 1455, 495}, true},
+    {&Form1::moins, "moins", "-", {1200, 240, 135, 255}, false},
+    {&Form1::fois, "fois", "x", {1200, 240, 135, 255}, false},
+    {&Form1::sur, "sur", ":", {1200, 240, 135, 255}, false},
+    {&Form1::Label4, "Label4", "", {3120, 2760, 1935, 855}, true},
+    {&Form1::sec, "sec", "0", {3120, 1800, 375, 285}, true},
+    {&Form1::Label6, "Label6", "sec", {3480, 1800, 375, 375}, true},
+}};
+
+Form1::Liens Form1::liensDuProgramme() {
+    return {[](Operation operation) { return tirerExercice(operation); }, montrerBoiteVerdict,
+            QLocale::system()};
+}
+
+Form1::Form1(Liens liens, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , liens_(std::move(liens)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("%1 %2, by %3")
+                       .arg(QString::fromUtf8(identite::nom),
+                            QString::fromUtf8(identite::versionCourte),
+                            QString::fromUtf8(identite::contact)));
+    setWindowIcon(QIcon(QStringLiteral(":/brivane/brivane.svg")));
+    setFixedSize(enPixels(largeurFenetreTwips), enPixels(hauteurFenetreTwips));
+
+    // The original window font, 8-point MS Sans Serif, or where it is missing (away from
+    // Windows) a sans serif of the same widths.
+    QFont police;
+    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                        QStringLiteral("Liberation Sans")});
+    police.setStyleHint(QFont::SansSerif);
+    police.setPointSizeF(8);
+    setFont(police);
+
+    creerControles();
+    relierEvenements();
+    Command1->setFocus();
+}
+
+void Form1::creerControles() {
+    for (const Controle& controle : controles) {
+        std::visit(
+            [&](auto membre) {
+                using Widget =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*membre)>>;
+                auto* widget = new Widget(this);
+                widget->setObjectName(QString::fromUtf8(controle.nom));
+                widget->setText(QString::fromUtf8(controle.texte));
+                widget->setGeometry(enPixels(controle.place));
+                widget->setVisible(controle.visible);
+                this->*membre = widget;
+            },
+            controle.membre);
+    }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label4->setWordWrap(true);
+    Label4->setText(
+        QStringLiteral("%1 version %2, un jeu de calcul mental.")
+            .arg(QString::fromUtf8(identite::nom), QString::fromUtf8(identite::version)));
+
+    QFont policeSec(QStringLiteral("MS Sans Serif"));
+    policeSec.setPointSizeF(9.75);
+    policeSec.setWeight(QFont::Normal);
+    policeSec.setStyleHint(QFont::SansSerif);
+    Label6->setFont(policeSec);
+
+    Timersec = new QTimer(this);
+    Timersec->setObjectName(QStringLiteral("Timersec"));
+    Timersec->setInterval(1000);
+    // The coarse default lets ticks drift by up to 5 % of the interval.
+    Timersec->setTimerType(Qt::PreciseTimer);
+}
+
+void Form1::relierEvenements() {
+    const std::array<std::pair<QPushButton*, Operation>, 4> boutonsDeTirage{{
+        {Command1, Operation::addition},
+        {Command2, Operation::soustraction},
+        {Command3, Operation::multiplication},
+        {Command4, Operation::division},
+    }};
+    for (const auto& [bouton, operation] : boutonsDeTirage) {
+        connect(bouton, &QPushButton::clicked, this,
+                [this, operation = operation] { tirer(operation); });
+    }
+    connect(Command5, &QPushButton::clicked, this, &Form1::verifier);
+    connect(Timersec, &QTimer::timeout, this, &Form1::avancerCompte);
+}
+
+void Form1::tirer(Operation operation) {
+    // A draw while the counter runs keeps the rhythm of its ticks.
+    if (!Timersec->isActive()) {
+        Timersec->start();
+    }
+    exercice_ = liens_.tirer(operation);
+    Label2->setText(QString::fromStdString(texteNombre(exercice_.nombre2)));
+    Label1->setText(QString::fromStdString(texteNombre(exercice_.nombre1)));
+
+    const std::array<std::pair<QLabel*, Operation>, 4> signes{{
+        {plus, Operation::addition},
+        {moins, Operation::soustraction},
+        {fois, Operation::multiplication},
+        {sur, Operation::division},
+    }};
+    for (const auto& [signe, sonOperation] : signes) {
+        signe->setVisible(sonOperation == operation);
+    }
+}
+
+void Form1::verifier() {
+    Timersec->stop();
+    const Verdict verdict = verifierReponse(exercice_, rep->text().toStdString());
+    liens_.montrerVerdict(*this, verdict);
+    sec->setText(QStringLiteral("0"));
+}
+
+void Form1::avancerCompte() {
+    const std::string suivant =
+        secondeSuivante(sec->text().toStdString(), liens_.locale.decimalPoint().toStdString());
+    sec->setText(QString::fromStdString(suivant));
+}
+
+} // namespace brivane

@@ -1,0 +1,165 @@
+#include "fenetre_test.h"
+
+#include <QTest>
+
+namespace brivane {
+namespace {
+
+struct CasTirage {
+    const char* bouton;
+    Operation operation;
+    const char* signe;
+};
+
+class Tirage : public FenetreTest, public testing::WithParamInterface<CasTirage> {};
+
+TEST_P(Tirage, MontreLExerciceEtLanceLeCompteur) {
+    const CasTirage& cas = GetParam();
+    tirages = {Exercice{57, 312, 369}};
+    controle<QLineEdit>("rep")->setText(QStringLiteral("12"));
+    controle<QLineEdit>("sec")->setText(QStringLiteral("5"));
+
+    cliquer(cas.bouton);
+
+    EXPECT_EQ(operationsTirees, std::vector{cas.operation});
+    EXPECT_EQ(fenetre->exercice(), (Exercice{57, 312, 369}));
+    EXPECT_EQ(texte("Label1"), QStringLiteral("57"));
+    EXPECT_EQ(texte("Label2"), QStringLiteral("312"));
+    EXPECT_EQ(signeVisible(), QString::fromLatin1(cas.signe));
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(texte("rep"), QStringLiteral("12"));
+    EXPECT_EQ(texte("sec"), QStringLiteral("5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ParBouton, Tirage,
+                         testing::Values(CasTirage{"Command1", Operation::addition, "plus"},
+                                         CasTirage{"Command2", Operation::soustraction, "moins"},
+                                         CasTirage{"Command3", Operation::multiplication, "fois"},
+                                         CasTirage{"Command4", Operation::division, "sur"}),
+                         [](const auto& cas) { return std::string(cas.param.signe); });
+
+using Evenements = FenetreTest;
+
+TEST_F(Evenements, UnClicNeDeplacePasLeFocus) {
+    fenetre->show();
+    QApplication::setActiveWindow(fenetre.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    auto* division = controle<QPushButton>("Command4");
+    QTest::mouseClick(division, Qt::LeftButton);
+    EXPECT_EQ(operationsTirees, std::vector{Operation::division});
+    EXPECT_EQ(QApplication::focusWidget(), division);
+}
+
+TEST_F(Evenements, UnSecondTirageRemplaceLePremierSansRelancerLeCompteur) {
+    tirages = {Exercice{57, 312, 369}, Exercice{48, 8, 6}};
+    cliquer("Command1");
+    tic();
+    tic();
+    const int resteAvantTirage = timer()->remainingTime();
+    QTest::qWait(50);
+    cliquer("Command4");
+
+    EXPECT_EQ(fenetre->exercice(), (Exercice{48, 8, 6}));
+    EXPECT_EQ(texte("Label1"), QStringLiteral("48"));
+    EXPECT_EQ(texte("Label2"), QStringLiteral("8"));
+    EXPECT_EQ(signeVisible(), QStringLiteral("sur"));
+    EXPECT_EQ(texte("sec"), QStringLiteral("2"));
+    EXPECT_TRUE(timer()->isActive());
+    // Restarting the timer would push the next tick back to a full second away.
+    EXPECT_LT(timer()->remainingTime(), resteAvantTirage);
+}
+
+TEST_F(Evenements, UneBonneReponseEstFeliciteePuisLeCompteRevientAZero) {
+    tirages = {Exercice{7, 12, 84}};
+    cliquer("Command3");
+    tic();
+    tic();
+    tic();
+    controle<QLineEdit>("rep")->setText(QStringLiteral("84"));
+
+    cliquer("Command5");
+
+    ASSERT_EQ(boites.size(), 1U);
+    EXPECT_EQ(boites[0].verdict,
+              (Verdict{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation}));
+    EXPECT_EQ(boites[0].secPendant, QStringLiteral("3"));
+    EXPECT_FALSE(boites[0].timerActifPendant);
+    EXPECT_EQ(texte("sec"), QStringLiteral("0"));
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_EQ(texte("Label1"), QStringLiteral("7"));
+    EXPECT_EQ(texte("Label2"), QStringLiteral("12"));
+    EXPECT_EQ(signeVisible(), QStringLiteral("fois"));
+    EXPECT_EQ(texte("rep"), QStringLiteral("84"));
+}
+
+TEST_F(Evenements, UneMauvaiseReponseDonneLaBonne) {
+    tirages = {Exercice{59, 17, 42}};
+    cliquer("Command2");
+    tic();
+    QTest::keyClicks(controle("rep"), QStringLiteral("24"));
+
+    cliquer("Command5");
+    cliquer("Command5");
+
+    ASSERT_EQ(boites.size(), 2U);
+    const Verdict perdu{false, "Perdu, la réponse est 42", "Perdu", Icone::critique};
+    EXPECT_EQ(boites[0].verdict, perdu);
+    EXPECT_EQ(boites[0].secPendant, QStringLiteral("1"));
+    // Checked again while stopped: the same verdict, and the count stays at 0.
+    EXPECT_EQ(boites[1].verdict, perdu);
+    EXPECT_EQ(boites[1].secPendant, QStringLiteral("0"));
+    EXPECT_EQ(texte("sec"), QStringLiteral("0"));
+    EXPECT_EQ(fenetre->exercice(), (Exercice{59, 17, 42}));
+}
+
+TEST_F(Evenements, VerifierAvantToutTirageDemandeUneOperation) {
+    cliquer("Command5");
+    ASSERT_EQ(boites.size(), 1U);
+    EXPECT_EQ(boites[0].verdict,
+              (Verdict{false, "Choisissez d'abord une opération.", "Brivane", Icone::exclamation}));
+    EXPECT_EQ(texte("sec"), QStringLiteral("0"));
+    EXPECT_FALSE(timer()->isActive());
+}
+
+TEST_F(Evenements, ApresUneVerificationLeCompteRepartDeZero) {
+    cliquer("Command1");
+    tic();
+    cliquer("Command5");
+    cliquer("Command1");
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(texte("sec"), QStringLiteral("0"));
+    tic();
+    EXPECT_EQ(texte("sec"), QStringLiteral("1"));
+}
+
+struct CasCompte {
+    const char* tape;
+    std::vector<const char*> apresChaqueTic;
+};
+
+class CompteTape : public FenetreTest, public testing::WithParamInterface<CasCompte> {};
+
+// The player may type into the seconds box; the window's locale here writes a decimal comma.
+TEST_P(CompteTape, LeCompteRepartDuNombreTape) {
+    cliquer("Command1");
+    auto* sec = controle<QLineEdit>("sec");
+    sec->clear();
+    QTest::keyClicks(sec, QString::fromUtf8(GetParam().tape));
+    for (const char* attendu : GetParam().apresChaqueTic) {
+        tic();
+        EXPECT_EQ(sec->text(), QString::fromUtf8(attendu));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Virgule, CompteTape,
+                         testing::Values(CasCompte{"7", {"8", "9", "10"}},
+                                         CasCompte{"2,5", {"3,5", "4,5"}},
+                                         CasCompte{"abc", {"1", "2"}}, CasCompte{"", {"1"}}));
+
+TEST_F(Evenements, LeVraiTimerAvanceLeCompte) {
+    cliquer("Command1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texte("sec") == QStringLiteral("1"); }, 2500));
+}
+
+} // namespace
+} // namespace brivane

@@ -1,0 +1,26 @@
+// Closing the game's window must end the event loop, as the close box ends the program.
+#include "form1.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    brivane::Form1 fenetre;
+    fenetre.show();
+
+    bool fermee = false;
+    QTimer::singleShot(100, &fenetre, [&] { fermee = fenetre.close(); });
+    // A guard, so that a window that does not end the program fails instead of hanging.
+    QTimer::singleShot(10000, &application, [] { QApplication::exit(3); });
+
+    const int code = QApplication::exec();
+    if (!fermee || code != 0) {
+        std::fprintf(stderr, "closing the window did not end the program (exit %d)\n", code);
+        return 1;
+    }
+    std::puts("closing the window ended the program");
+    return 0;
+}
