@@ -7,6 +7,8 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include <array>
+
 namespace brivane {
 namespace {
 
@@ -19,7 +21,7 @@ struct ControleAttendu {
 };
 
 // The window's controls at start, in twips, as the program defines them.
-const ControleAttendu controlesAttendus[] = {
+const std::array<ControleAttendu, 16> controlesAttendus{{
     {"Label1", "QLabel", "", {240, 240, 855, 255}, true},
     {"plus", "QLabel", "+", {1200, 240, 135, 255}, false},
     {"moins", "QLabel", "-", {1200, 240, 135, 255}, false},
@@ -36,7 +38,7 @@ const ControleAttendu controlesAttendus[] = {
     {"sec", "QLineEdit", "0", {3120, 1800, 375, 285}, true},
     {"Label6", "QLabel", "sec", {3480, 1800, 375, 375}, true},
     {"Label4", "QLabel", nullptr, {3120, 2760, 1935, 855}, true},
-};
+}};
 
 QRect enTwips(const QRect& pixels) {
     return {pixels.x() * 15, pixels.y() * 15, pixels.width() * 15, pixels.height() * 15};
@@ -45,7 +47,7 @@ QRect enTwips(const QRect& pixels) {
 using Depart = FenetreTest;
 
 TEST_F(Depart, ChaqueControleEstASaPlaceAvecSonTexte) {
-    EXPECT_EQ(fenetre->findChildren<QWidget*>().size(), std::size(controlesAttendus));
+    EXPECT_EQ(fenetre->findChildren<QWidget*>().size(), controlesAttendus.size());
     for (const ControleAttendu& attendu : controlesAttendus) {
         SCOPED_TRACE(attendu.nom);
         QWidget* widget = controle(attendu.nom);

@@ -12,9 +12,16 @@ int main(int argc, char* argv[]) {
     fenetre.show();
 
     bool fermee = false;
-    QTimer::singleShot(100, &fenetre, [&] { fermee = fenetre.close(); });
+    QTimer fermeture;
+    fermeture.setSingleShot(true);
+    QObject::connect(&fermeture, &QTimer::timeout, [&] { fermee = fenetre.close(); });
+    fermeture.start(100);
+
     // A guard, so that a window that does not end the program fails instead of hanging.
-    QTimer::singleShot(10000, &application, [] { QApplication::exit(3); });
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [] { QApplication::exit(3); });
+    garde.start(10000);
 
     const int code = QApplication::exec();
     if (!fermee || code != 0) {
