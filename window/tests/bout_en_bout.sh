@@ -5,8 +5,9 @@
 # wait is bounded.
 set -euo pipefail
 
-jeu=$1
-attente=10 # seconds, for each step
+# The game's command, possibly behind a tool such as valgrind.
+jeu=("$@")
+attente=${ATTENTE:-10} # seconds, for each step
 
 echouer() {
     echo "FAILED: $*" >&2
@@ -31,7 +32,7 @@ cliquer() { # window, x, y in pixels within it
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-QT_QPA_PLATFORM=xcb "$jeu" &
+QT_QPA_PLATFORM=xcb "${jeu[@]}" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 

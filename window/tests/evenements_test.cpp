@@ -163,3 +163,29 @@ TEST_F(Evenements, LeVraiTimerAvanceLeCompte) {
 
 } // namespace
 } // namespace brivane
+
+namespace brivane {
+namespace {
+
+TEST_F(Evenements, UneJourneeDeTicsDonne86400) {
+    cliquer("Command1");
+    for (int i = 0; i < 86400; ++i) {
+        tic();
+    }
+    EXPECT_EQ(texte("sec"), QStringLiteral("86400"));
+}
+
+TEST_F(Evenements, UnCompteProcheDeLaLimiteDesEntiersExactsResteEnChiffres) {
+    cliquer("Command1");
+    controle<QLineEdit>("sec")->setText(QStringLiteral("9007199254740990"));
+    tic();
+    EXPECT_EQ(texte("sec"), QStringLiteral("9007199254740991"));
+    tic();
+    EXPECT_EQ(texte("sec"), QStringLiteral("9007199254740992"));
+    // 2^53 + 1 is no double: adding one second no longer changes the count.
+    tic();
+    EXPECT_EQ(texte("sec"), QStringLiteral("9007199254740992"));
+}
+
+} // namespace
+} // namespace brivane

@@ -22,6 +22,7 @@ protected:
     struct BoiteVue {
         Verdict verdict;
         QString secPendant;
+        QString repPendant;
         bool timerActifPendant;
     };
 
@@ -36,7 +37,7 @@ protected:
                 return suivant;
             },
             [this](QWidget&, const Verdict& verdict) {
-                boites.push_back({verdict, texte("sec"), timer()->isActive()});
+                boites.push_back({verdict, texte("sec"), texte("rep"), timer()->isActive()});
             },
             QLocale(QLocale::French, QLocale::France)};
         fenetre = std::make_unique<Form1>(std::move(liens));
