@@ -3,6 +3,7 @@
 #include "drill/tirage.h"
 #include "drill/verdict.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,10 +18,10 @@ public:
     SourceDesOctets(std::uint16_t premier, std::uint16_t second)
         : tirages_{premier, second} {}
     void reensemencer(float /*graine*/) override {}
-    double tirer() override { return tirages_[pris_++ % 2] / 65536.0; }
+    double tirer() override { return tirages_.at(pris_++ % 2) / 65536.0; }
 
 private:
-    std::uint16_t tirages_[2];
+    std::array<std::uint16_t, 2> tirages_;
     unsigned pris_ = 0;
 };
 
