@@ -6,9 +6,11 @@
 #include "identite.h"
 #include "twips.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResource>
 #include <QTimer>
 
 #include <utility>
@@ -45,6 +47,24 @@ const std::array<Form1::Controle, 16> Form1::controles{{
     {&Form1::Label6, "Label6", "sec", {3480, 1800, 375, 375}, true},
 }};
 
+namespace {
+
+// Raw RGBA pixels rendered from brivane.svg. Qt takes them as they are, with no image reader:
+// reading even one PNG or SVG makes Qt look through its image plugins at every start.
+QIcon icone() {
+    QIcon icone;
+    for (const int taille : {16, 32, 64}) {
+        const QResource pixels(QStringLiteral(":/brivane/icones/brivane-%1.rgba").arg(taille));
+        const QByteArray octets = pixels.uncompressedData();
+        const QImage image(reinterpret_cast<const uchar*>(octets.constData()), taille, taille,
+                           QImage::Format_RGBA8888);
+        icone.addPixmap(QPixmap::fromImage(image));
+    }
+    return icone;
+}
+
+} // namespace
+
 Form1::Liens Form1::liensDuProgramme() {
     return {[](Operation operation) { return tirerExercice(operation); }, montrerBoiteVerdict,
             QLocale::system()};
@@ -59,14 +79,15 @@ Form1::Form1(Liens liens, QWidget* parent)
                        .arg(QString::fromUtf8(identite::nom),
                             QString::fromUtf8(identite::versionCourte),
                             QString::fromUtf8(identite::contact)));
-    setWindowIcon(QIcon(QStringLiteral(":/brivane/brivane.svg")));
+    setWindowIcon(icone());
     setFixedSize(enPixels(largeurFenetreTwips), enPixels(hauteurFenetreTwips));
 
-    // The original window font, 8-point MS Sans Serif, or where it is missing (away from
-    // Windows) a sans serif of the same widths.
-    QFont police;
-    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                        QStringLiteral("Liberation Sans")});
+    // The original window font, 8-point MS Sans Serif; where it is missing (away from Windows),
+    // a sans serif of the same widths. Naming the substitutes spares the slow search that Qt
+    // makes for a family it does not find.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont police(QStringLiteral("MS Sans Serif"));
     police.setStyleHint(QFont::SansSerif);
     police.setPointSizeF(8);
     setFont(police);

@@ -1,0 +1,86 @@
+// Runs the game and the bare reference window alternately, each to its first frame, and prints
+// the medians side by side; then the counter's own figures. Linux: it uses fork, exec and wait4.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Mesure {
+    double millisecondes;
+    long pointeKio; // peak resident set
+};
+
+Mesure lancer(const std::string& programme) {
+    const auto debut = std::chrono::steady_clock::now();
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        execl(programme.c_str(), programme.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int statut = 0;
+    rusage usage{};
+    wait4(enfant, &statut, 0, &usage);
+    const std::chrono::duration<double, std::milli> duree =
+        std::chrono::steady_clock::now() - debut;
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) {
+        std::fprintf(stderr, "%s failed\n", programme.c_str());
+        std::exit(1);
+    }
+    return {duree.count(), usage.ru_maxrss};
+}
+
+template <class T> T mediane(std::vector<T> valeurs) {
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s GAME REFERENCE COUNTER\n", argv[0]);
+        return 2;
+    }
+    const std::string jeu = argv[1];
+    const std::string reference = argv[2];
+    constexpr int essais = 41;
+
+    lancer(jeu); // warm the file cache for both
+    lancer(reference);
+    std::vector<double> tempsJeu;
+    std::vector<double> tempsReference;
+    std::vector<long> memoireJeu;
+    std::vector<long> memoireReference;
+    for (int i = 0; i < essais; ++i) {
+        const Mesure j = lancer(jeu);
+        const Mesure r = lancer(reference);
+        tempsJeu.push_back(j.millisecondes);
+        tempsReference.push_back(r.millisecondes);
+        memoireJeu.push_back(j.pointeKio);
+        memoireReference.push_back(r.pointeKio);
+    }
+    const double tj = mediane(tempsJeu);
+    const double tr = mediane(tempsReference);
+    const long mj = mediane(memoireJeu);
+    const long mr = mediane(memoireReference);
+
+    std::printf("| figure | game | reference | game / reference |\n|---|---|---|---|\n");
+    std::printf("| start to first frame, median of %d | %.1f ms | %.1f ms | %.3f |\n", essais, tj,
+                tr, tj / tr);
+    std::printf("| peak memory (max RSS), median of %d | %ld KiB | %ld KiB | %.3f |\n\n", essais,
+                mj, mr, static_cast<double>(mj) / static_cast<double>(mr));
+    std::fflush(stdout);
+
+    std::printf("| counter figure | value |\n|---|---|\n");
+    std::fflush(stdout);
+    execl(argv[3], argv[3], static_cast<char*>(nullptr));
+    return 127;
+}
