@@ -18,10 +18,15 @@ QMessageBox::Icon iconeQt(Icone icone) {
 
 } // namespace
 
+std::unique_ptr<QMessageBox> creerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
+    return std::make_unique<QMessageBox>(
+        iconeQt(verdict.icone), QString::fromStdString(verdict.titre),
+        QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
+}
+
 void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    QMessageBox boite(iconeQt(verdict.icone), QString::fromStdString(verdict.titre),
-                      QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
-    boite.exec();
+    // Modal: QMessageBox also announces its text to screen readers as an alert when shown.
+    creerBoiteVerdict(parent, verdict)->exec();
 }
 
 } // namespace brivane

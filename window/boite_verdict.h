@@ -2,9 +2,15 @@
 
 #include "drill/verdict.h"
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace brivane {
+
+// The verdict's message box, built but not shown.
+std::unique_ptr<QMessageBox> creerBoiteVerdict(QWidget& parent, const Verdict& verdict);
 
 // The game's real message box: modal over parent, one OK button; returns once dismissed.
 void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict);

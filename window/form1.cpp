@@ -127,6 +127,10 @@ void Form1::creerControles() {
     policeSec.setStyleHint(QFont::SansSerif);
     Label6->setFont(policeSec);
 
+    // Labels that show text are read by their text; the text boxes need a name of their own.
+    rep->setAccessibleName(QStringLiteral("Réponse"));
+    sec->setAccessibleName(QStringLiteral("Secondes"));
+
     Timersec = new QTimer(this);
     Timersec->setObjectName(QStringLiteral("Timersec"));
     Timersec->setInterval(1000);
@@ -158,14 +162,25 @@ void Form1::tirer(Operation operation) {
     Label2->setText(QString::fromStdString(texteNombre(exercice_.nombre2)));
     Label1->setText(QString::fromStdString(texteNombre(exercice_.nombre1)));
 
-    const std::array<std::pair<QLabel*, Operation>, 4> signes{{
-        {plus, Operation::addition},
-        {moins, Operation::soustraction},
-        {fois, Operation::multiplication},
-        {sur, Operation::division},
+    struct Signe {
+        QLabel* label;
+        Operation operation;
+        const char* enMots; // as a screen reader should say it
+    };
+    const std::array<Signe, 4> signes{{
+        {plus, Operation::addition, "plus"},
+        {moins, Operation::soustraction, "moins"},
+        {fois, Operation::multiplication, "fois"},
+        {sur, Operation::division, "divisé par"},
     }};
-    for (const auto& [signe, sonOperation] : signes) {
-        signe->setVisible(sonOperation == operation);
+    for (const Signe& signe : signes) {
+        signe.label->setVisible(signe.operation == operation);
+        if (signe.operation == operation) {
+            // Read when the focus reaches the answer box: "57 plus 312 égale".
+            rep->setAccessibleDescription(
+                QStringLiteral("%1 %2 %3 égale")
+                    .arg(Label1->text(), QString::fromUtf8(signe.enMots), Label2->text()));
+        }
     }
 }
 

@@ -164,3 +164,23 @@ TEST_F(Depart, LaToucheTabParcourtLesControlesDansLOrdre) {
 
 } // namespace
 } // namespace brivane
+
+namespace brivane {
+namespace {
+
+// Run once as it stands and once with QT_SCALE_FACTOR=2: the window keeps its layout in
+// device-independent pixels and is drawn with as many more device pixels.
+TEST_F(Depart, LaFenetreSuitLEchelleDeLEcran) {
+    const double echelle = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                               : 1.0;
+    fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    EXPECT_EQ(fenetre->devicePixelRatioF(), echelle);
+    const QPixmap image = fenetre->grab();
+    EXPECT_EQ(image.size(), QSize(341, 230) * echelle);
+    EXPECT_EQ(fenetre->size(), QSize(341, 230));
+}
+
+} // namespace
+} // namespace brivane

@@ -1,0 +1,85 @@
+#include "boite_verdict.h"
+#include "fenetre_test.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+
+namespace brivane {
+namespace {
+
+QAccessibleInterface* accessible(QObject* objet) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(objet);
+    EXPECT_NE(interface, nullptr);
+    return interface;
+}
+
+using Accessibilite = FenetreTest;
+
+TEST_F(Accessibilite, LesBoitesDeTexteOntUnNomEtLesBoutonsLeurTexte) {
+    EXPECT_EQ(accessible(controle("rep"))->text(QAccessible::Name), QStringLiteral("Réponse"));
+    EXPECT_EQ(accessible(controle("sec"))->text(QAccessible::Name), QStringLiteral("Secondes"));
+    for (const char* bouton : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
+        QAccessibleInterface* interface = accessible(controle(bouton));
+        EXPECT_EQ(interface->role(), QAccessible::Button);
+        EXPECT_EQ(interface->text(QAccessible::Name), texte(bouton));
+    }
+    // A label's accessible name would hide its text from screen readers.
+    for (auto* label : fenetre->findChildren<QLabel*>()) {
+        EXPECT_TRUE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
+    }
+    EXPECT_EQ(accessible(controle("Label4"))->text(QAccessible::Name), texte("Label4"));
+}
+
+struct CasLecture {
+    const char* bouton;
+    Exercice exercice;
+    const char* lu;
+};
+
+class LectureDeLExercice : public FenetreTest, public testing::WithParamInterface<CasLecture> {};
+
+TEST_P(LectureDeLExercice, LaBoiteReponseDecritLExerciceEnMots) {
+    tirages = {GetParam().exercice};
+    cliquer(GetParam().bouton);
+    EXPECT_EQ(accessible(controle("rep"))->text(QAccessible::Description),
+              QString::fromUtf8(GetParam().lu));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParOperation, LectureDeLExercice,
+    testing::Values(CasLecture{"Command1", {57, 312, 369}, "57 plus 312 égale"},
+                    CasLecture{"Command2", {59, 17, 42}, "59 moins 17 égale"},
+                    CasLecture{"Command3", {7, 12, 84}, "7 fois 12 égale"},
+                    CasLecture{"Command4", {48, 8, 6}, "48 divisé par 8 égale"}));
+
+TEST(BoiteVerdict, MontreLeVerdictAvecSonIconeEtUnSeulBouton) {
+    QWidget parent;
+    const auto perdu = creerBoiteVerdict(
+        parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
+    EXPECT_EQ(perdu->windowTitle(), QStringLiteral("Perdu"));
+    EXPECT_EQ(perdu->text(), QStringLiteral("Perdu, la réponse est 42"));
+    EXPECT_EQ(perdu->icon(), QMessageBox::Critical);
+    EXPECT_EQ(perdu->standardButtons(), QMessageBox::Ok);
+
+    const auto bravo = creerBoiteVerdict(
+        parent, Verdict{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation});
+    EXPECT_EQ(bravo->icon(), QMessageBox::Warning); // the warning triangle, not "information"
+}
+
+// What a screen reader announces when the box opens.
+TEST(BoiteVerdict, EstAnnonceeCommeUneAlerteAvecSonTexte) {
+    QWidget parent;
+    const auto boite = creerBoiteVerdict(
+        parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
+    QAccessibleInterface* interface = accessible(boite.get());
+    EXPECT_EQ(interface->role(), QAccessible::AlertMessage);
+    bool texteLu = false;
+    for (int i = 0; i < interface->childCount(); ++i) {
+        texteLu = texteLu || interface->child(i)->text(QAccessible::Name) ==
+                                 QStringLiteral("Perdu, la réponse est 42");
+    }
+    EXPECT_TRUE(texteLu);
+}
+
+} // namespace
+} // namespace brivane
