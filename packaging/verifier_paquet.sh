@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks a built Debian package: lintian reports no error and no warning, and once unpacked into
+# a scratch root every file stands where the desktop looks for it, and still validates there.
+set -euo pipefail
+
+paquet=$1
+
+echouer() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+echo "lintian $paquet"
+lintian --fail-on error,warning "$paquet"
+
+racine=$(mktemp -d)
+trap 'rm -rf "$racine"' EXIT
+dpkg -x "$paquet" "$racine"
+
+id=org.example.Brivane
+bureau=$racine/usr/share/applications/$id.desktop
+meta=$racine/usr/share/metainfo/$id.metainfo.xml
+[ -x "$racine/usr/bin/brivane" ] || echouer "no /usr/bin/brivane"
+[ -f "$bureau" ] || echouer "no desktop file"
+[ -f "$meta" ] || echouer "no metainfo file"
+[ -f "$racine/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || echouer "no icon in hicolor"
+[ -f "$racine/usr/share/man/man1/brivane.1.gz" ] || echouer "no manual page"
+[ -f "$racine/usr/share/doc/brivane/copyright" ] || echouer "no copyright file"
+
+grep -qx "Icon=$id" "$bureau" || echouer "the desktop file does not name the installed icon"
+grep -qx "Exec=brivane" "$bureau" || echouer "the desktop file does not start /usr/bin/brivane"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" ||
+    echouer "the metainfo does not launch the installed desktop file"
+desktop-file-validate "$bureau"
+appstreamcli validate --no-net "$meta"
+echo "package checked: $(dpkg-deb -f "$paquet" Package Version | tr '\n' ' ')"
