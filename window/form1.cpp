@@ -63,6 +63,19 @@ QIcon icone() {
     return icone;
 }
 
+// MS Sans Serif, the original window's font; where it is missing (away from Windows), a sans
+// serif of the same widths. Naming the substitutes spares the slow search that Qt makes for a
+// family it does not find.
+QFont policeClassique(qreal points) {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setStyleHint(QFont::SansSerif);
+    police.setWeight(QFont::Normal);
+    police.setPointSizeF(points);
+    return police;
+}
+
 } // namespace
 
 Form1::Liens Form1::liensDuProgramme() {
@@ -82,15 +95,7 @@ Form1::Form1(Liens liens, QWidget* parent)
     setWindowIcon(icone());
     setFixedSize(enPixels(largeurFenetreTwips), enPixels(hauteurFenetreTwips));
 
-    // The original window font, 8-point MS Sans Serif; where it is missing (away from Windows),
-    // a sans serif of the same widths. Naming the substitutes spares the slow search that Qt
-    // makes for a family it does not find.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setStyleHint(QFont::SansSerif);
-    police.setPointSizeF(8);
-    setFont(police);
+    setFont(policeClassique(8));
 
     creerControles();
     relierEvenements();
@@ -121,11 +126,7 @@ void Form1::creerControles() {
         QStringLiteral("%1 version %2, un jeu de calcul mental.")
             .arg(QString::fromUtf8(identite::nom), QString::fromUtf8(identite::version)));
 
-    QFont policeSec(QStringLiteral("MS Sans Serif"));
-    policeSec.setPointSizeF(9.75);
-    policeSec.setWeight(QFont::Normal);
-    policeSec.setStyleHint(QFont::SansSerif);
-    Label6->setFont(policeSec);
+    Label6->setFont(policeClassique(9.75));
 
     // Labels that show text are read by their text; the text boxes need a name of their own.
     rep->setAccessibleName(QStringLiteral("Réponse"));
