@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace brivane {
 namespace {
@@ -12,15 +13,14 @@ namespace {
 const double presqueUn = std::nextafter(1.0, 0.0);
 
 struct CasTirage {
+    const char* nom; // the case's name in test reports
     Operation operation;
     double d1;
     double d2;
     Exercice attendu; // nombre1, nombre2, resultat
 };
 
-void PrintTo(const CasTirage& cas, std::ostream* os) {
-    *os << static_cast<int>(cas.operation) << " (" << cas.d1 << ", " << cas.d2 << ")";
-}
+void PrintTo(const CasTirage& cas, std::ostream* os) { *os << cas.nom; }
 
 class TirageChoisi : public testing::TestWithParam<CasTirage> {};
 
@@ -33,19 +33,23 @@ TEST_P(TirageChoisi, RemplitLExerciceSelonSaLigne) {
 // The middle rows tell d1 from d2, so a swap of the two draws shows.
 INSTANTIATE_TEST_SUITE_P(
     ParOperation, TirageChoisi,
-    testing::Values(CasTirage{Operation::addition, 0.0, 0.0, {0, 0, 0}},
-                    CasTirage{Operation::addition, 0.057, 0.3125, {57, 312, 369}},
-                    CasTirage{Operation::addition, presqueUn, presqueUn, {999, 999, 1998}},
-                    CasTirage{Operation::soustraction, 0.0, 0.0, {0, 0, 0}},
-                    CasTirage{Operation::soustraction, 0.42, 0.17, {59, 17, 42}},
-                    CasTirage{Operation::soustraction, presqueUn, presqueUn, {198, 99, 99}},
-                    CasTirage{Operation::multiplication, 0.0, 0.575, {0, 57, 0}},
-                    CasTirage{Operation::multiplication, 0.75, 0.12, {7, 12, 84}},
-                    CasTirage{Operation::multiplication, presqueUn, presqueUn, {9, 99, 891}},
-                    CasTirage{Operation::division, 0.0, 0.4, {0, 13, 0}},
-                    CasTirage{Operation::division, 0.65, 0.25, {48, 8, 6}},
-                    CasTirage{Operation::division, 0.0, 0.0, {0, 1, 0}},
-                    CasTirage{Operation::division, presqueUn, presqueUn, {270, 30, 9}}));
+    testing::Values(
+        CasTirage{"addition_zero", Operation::addition, 0.0, 0.0, {0, 0, 0}},
+        CasTirage{"addition_57_312", Operation::addition, 0.057, 0.3125, {57, 312, 369}},
+        CasTirage{"addition_maximum", Operation::addition, presqueUn, presqueUn, {999, 999, 1998}},
+        CasTirage{"soustraction_zero", Operation::soustraction, 0.0, 0.0, {0, 0, 0}},
+        CasTirage{"soustraction_59_17", Operation::soustraction, 0.42, 0.17, {59, 17, 42}},
+        CasTirage{"soustraction_maximum", Operation::soustraction, presqueUn, presqueUn,
+                  {198, 99, 99}},
+        CasTirage{"multiplication_0_57", Operation::multiplication, 0.0, 0.575, {0, 57, 0}},
+        CasTirage{"multiplication_7_12", Operation::multiplication, 0.75, 0.12, {7, 12, 84}},
+        CasTirage{"multiplication_maximum", Operation::multiplication, presqueUn, presqueUn,
+                  {9, 99, 891}},
+        CasTirage{"division_0_13", Operation::division, 0.0, 0.4, {0, 13, 0}},
+        CasTirage{"division_48_8", Operation::division, 0.65, 0.25, {48, 8, 6}},
+        CasTirage{"division_0_1", Operation::division, 0.0, 0.0, {0, 1, 0}},
+        CasTirage{"division_maximum", Operation::division, presqueUn, presqueUn, {270, 30, 9}}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(Tirage, ReensemenceDeLHeureAvantDeTirerDeuxFois) {
     for (const Operation operation : toutesLesOperations) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace brivane {
 namespace {
 
@@ -14,17 +16,30 @@ TEST(Verdict, LaBonneReponseEstFelicitee) {
     EXPECT_EQ(verifierReponse(zero, "0"), attendu);
 }
 
-class ReponseFausse : public testing::TestWithParam<const char*> {};
+struct CasReponse {
+    const char* nom; // the case's name in test reports
+    const char* reponse;
+};
+
+void PrintTo(const CasReponse& cas, std::ostream* os) { *os << cas.nom; }
+
+class ReponseFausse : public testing::TestWithParam<CasReponse> {};
 
 // Compared as text, character by character: nothing is trimmed or read as a number.
 TEST_P(ReponseFausse, DonneLaReponseAttendue) {
     const Verdict attendu{false, "Perdu, la réponse est 42", "Perdu", Icone::critique};
-    EXPECT_EQ(verifierReponse(quaranteDeux, GetParam()), attendu);
+    EXPECT_EQ(verifierReponse(quaranteDeux, GetParam().reponse), attendu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quarantedeux, ReponseFausse,
-                         testing::Values("042", " 42", "42 ", "42.0", "42,0", "+42",
-                                         "quarante-deux", "", "4", "420", "４２"));
+INSTANTIATE_TEST_SUITE_P(
+    Quarantedeux, ReponseFausse,
+    testing::Values(CasReponse{"zero_devant", "042"}, CasReponse{"espace_devant", " 42"},
+                    CasReponse{"espace_derriere", "42 "}, CasReponse{"point_zero", "42.0"},
+                    CasReponse{"virgule_zero", "42,0"}, CasReponse{"signe_plus", "+42"},
+                    CasReponse{"en_lettres", "quarante-deux"}, CasReponse{"vide", ""},
+                    CasReponse{"un_chiffre_de_moins", "4"}, CasReponse{"un_chiffre_de_plus", "420"},
+                    CasReponse{"chiffres_pleine_chasse", "４２"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(Verdict, UneReponseVideAZeroEstFausse) {
     const Verdict attendu{false, "Perdu, la réponse est 0", "Perdu", Icone::critique};

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasLecture{"Command1", {57, 312, 369}, "57 plus 312 égale"},
                     CasLecture{"Command2", {59, 17, 42}, "59 moins 17 égale"},
                     CasLecture{"Command3", {7, 12, 84}, "7 fois 12 égale"},
-                    CasLecture{"Command4", {48, 8, 6}, "48 divisé par 8 égale"}));
+                    CasLecture{"Command4", {48, 8, 6}, "48 divisé par 8 égale"}),
+    [](const auto& cas) { return std::string(cas.param.bouton); });
 
 TEST(BoiteVerdict, MontreLeVerdictAvecSonIconeEtUnSeulBouton) {
     QWidget parent;

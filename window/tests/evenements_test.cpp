@@ -133,6 +133,7 @@ TEST_F(Evenements, ApresUneVerificationLeCompteRepartDeZero) {
 }
 
 struct CasCompte {
+    const char* nom; // the case's name in test reports
     const char* tape;
     std::vector<const char*> apresChaqueTic;
 };
@@ -152,9 +153,11 @@ TEST_P(CompteTape, LeCompteRepartDuNombreTape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Virgule, CompteTape,
-                         testing::Values(CasCompte{"7", {"8", "9", "10"}},
-                                         CasCompte{"2,5", {"3,5", "4,5"}},
-                                         CasCompte{"abc", {"1", "2"}}, CasCompte{"", {"1"}}));
+                         testing::Values(CasCompte{"entier", "7", {"8", "9", "10"}},
+                                         CasCompte{"fraction", "2,5", {"3,5", "4,5"}},
+                                         CasCompte{"lettres", "abc", {"1", "2"}},
+                                         CasCompte{"vide", "", {"1"}}),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Evenements, LeVraiTimerAvanceLeCompte) {
     cliquer("Command1");
