@@ -1,15 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's start, as in its own main, ended after the first frame.
-#include "centrage.h"
+#include "demarrage.h"
 #include "form1.h"
 #include "premiere_image.h"
 
 #include <QApplication>
 
+#include <cstddef>
+#include <span>
+
 int main(int argc, char* argv[]) {
+    brivane::choisirPlateforme(std::span(argv, static_cast<std::size_t>(argc)));
     QApplication application(argc, argv);
     brivane::Form1 fenetre;
-    brivane::centrerSurEcran(fenetre);
     quitterApresPremiereImage(fenetre);
-    fenetre.show();
+    brivane::montrerAuCentre(fenetre);
     return QApplication::exec();
 }

@@ -8,10 +8,42 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Qt warns at every start when XDG_RUNTIME_DIR is unset (as under CI): the programs measured
+// get a private one, mode 0700 as mkdtemp makes it, removed at the end.
+class DossierDExecution {
+public:
+    DossierDExecution() {
+        const char* existant = std::getenv("XDG_RUNTIME_DIR");
+        if (existant != nullptr && *existant != '\0') {
+            return;
+        }
+        std::string modele =
+            (std::filesystem::temp_directory_path() / "brivane-bench-XXXXXX").string();
+        if (mkdtemp(modele.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        chemin_ = modele;
+        setenv("XDG_RUNTIME_DIR", chemin_.c_str(), 1);
+    }
+    ~DossierDExecution() {
+        if (!chemin_.empty()) {
+            std::error_code ignoree;
+            std::filesystem::remove_all(chemin_, ignoree);
+        }
+    }
+    DossierDExecution(const DossierDExecution&) = delete;
+    DossierDExecution& operator=(const DossierDExecution&) = delete;
+
+private:
+    std::string chemin_;
+};
 
 struct Mesure {
     double millisecondes;
@@ -49,6 +81,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s GAME REFERENCE COUNTER\n", argv[0]);
         return 2;
     }
+    const DossierDExecution dossier;
     const std::string jeu = argv[1];
     const std::string reference = argv[2];
     constexpr int essais = 41;
@@ -81,6 +114,6 @@ int main(int argc, char* argv[]) {
 
     std::printf("| counter figure | value |\n|---|---|\n");
     std::fflush(stdout);
-    execl(argv[3], argv[3], static_cast<char*>(nullptr));
-    return 127;
+    lancer(argv[3]); // a child, so that the runtime folder is removed after it
+    return 0;
 }

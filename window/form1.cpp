@@ -63,13 +63,15 @@ QIcon icone() {
     return icone;
 }
 
-// MS Sans Serif, the original window's font; where it is missing (away from Windows), a sans
-// serif of the same widths. Naming the substitutes spares the slow search that Qt makes for a
-// family it does not find.
+// MS Sans Serif, the original window's font. Away from Windows that family cannot exist, and
+// naming it sends Qt through its substitutions and fontconfig's matching at every start: there
+// the game asks directly for Liberation Sans, which has Arial's widths.
 QFont policeClassique(qreal points) {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+#ifdef Q_OS_WIN
     QFont police(QStringLiteral("MS Sans Serif"));
+#else
+    QFont police(QStringLiteral("Liberation Sans"));
+#endif
     police.setStyleHint(QFont::SansSerif);
     police.setWeight(QFont::Normal);
     police.setPointSizeF(points);

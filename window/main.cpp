@@ -1,16 +1,20 @@
-#include "centrage.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "demarrage.h"
 #include "form1.h"
 #include "identite.h"
 
 #include <QApplication>
 
+#include <cstddef>
+#include <span>
+
 int main(int argc, char* argv[]) {
+    brivane::choisirPlateforme(std::span(argv, static_cast<std::size_t>(argc)));
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(brivane::identite::nom));
     QApplication::setApplicationVersion(QString::fromUtf8(brivane::identite::version));
 
     brivane::Form1 fenetre;
-    brivane::centrerSurEcran(fenetre);
-    fenetre.show();
+    brivane::montrerAuCentre(fenetre);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "fenetre_test.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -93,7 +94,14 @@ TEST_F(Depart, AlignementsEtPolices) {
     EXPECT_TRUE(credit->text().contains(QStringLiteral("1.02")));
 
     const QFont policeSec = controle("Label6")->font();
+#ifdef Q_OS_WIN
     EXPECT_EQ(policeSec.family(), QStringLiteral("MS Sans Serif"));
+#else
+    // Asked for by name, with Arial's widths, and found as such.
+    EXPECT_EQ(policeSec.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(policeSec).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(fenetre->font()).family(), QStringLiteral("Liberation Sans"));
+#endif
     EXPECT_EQ(policeSec.pointSizeF(), 9.75);
     EXPECT_EQ(policeSec.weight(), QFont::Normal);
     for (const char* nom : {"Label1", "Label4", "rep", "sec", "Command1"}) {

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "demarrage.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <string_view>
+
+namespace brivane {
+
+// On a Wayland session Qt would take its Wayland plugin: it then draws its own title bar, with
+// minimize and maximize buttons, and the compositor places the window where it likes. Under
+// XWayland the compositor reads the hints that X11 has for a fixed, centred window with a close
+// box only, so the game goes there when it can. Without XWayland it asks for Wayland outright,
+// so that it starts rather than look for an X server that is not there.
+std::optional<std::string> plateformeVoulue(const Session& session) {
+    if (session.plateformeChoisie || !session.wayland) {
+        return std::nullopt;
+    }
+    return session.x11 ? "xcb" : "wayland";
+}
+
+void choisirPlateforme(std::span<char* const> arguments) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const bool argumentPlateforme =
+        std::any_of(arguments.begin(), arguments.end(), [](const char* argument) {
+            const std::string_view texte(argument);
+            return texte == "-platform" || texte == "--platform" ||
+                   texte.starts_with("-platform=") || texte.starts_with("--platform=");
+        });
+    const Session session{argumentPlateforme || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"),
+                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
+                          !qEnvironmentVariableIsEmpty("DISPLAY")};
+    if (const auto plateforme = plateformeVoulue(session)) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*plateforme));
+    }
+#else
+    (void)arguments; // Windows and macOS have one platform each
+#endif
+}
+
+void montrerAuCentre(QWidget& fenetre) {
+    // Creating the native window first lets the platform tell the frame around it, so that
+    // the whole window, not only its client area, lands in the middle.
+    fenetre.winId();
+    const QRect ecran = fenetre.screen()->availableGeometry();
+    QRect cadre = fenetre.frameGeometry();
+    cadre.moveCenter(ecran.center());
+    fenetre.move(cadre.topLeft());
+    fenetre.show();
+}
+
+} // namespace brivane

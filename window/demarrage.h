@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+class QWidget;
+
+namespace brivane {
+
+// What the platform choice reads of the program's surroundings.
+struct Session {
+    bool plateformeChoisie; // QT_QPA_PLATFORM set, or -platform given
+    bool wayland;           // a Wayland compositor is there (WAYLAND_DISPLAY)
+    bool x11;               // an X server is there, XWayland or not (DISPLAY)
+};
+
+// The Qt platform the game asks for in that session, or nothing to leave Qt its own choice.
+std::optional<std::string> plateformeVoulue(const Session& session);
+
+// Reads the session from the environment and the command line and sets QT_QPA_PLATFORM if
+// the game wants a platform. Must run before the QApplication exists.
+void choisirPlateforme(std::span<char* const> arguments);
+
+// Shows a top-level window in the middle of the screen that holds it, frame included.
+void montrerAuCentre(QWidget& fenetre);
+
+} // namespace brivane

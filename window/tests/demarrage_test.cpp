@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "demarrage.h"
+#include "form1.h"
+
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace brivane {
+namespace {
+
+struct CasSession {
+    const char* nom; // the case's name in test reports
+    Session session;
+    std::optional<std::string> attendue;
+};
+
+void PrintTo(const CasSession& cas, std::ostream* os) { *os << cas.nom; }
+
+class Plateforme : public testing::TestWithParam<CasSession> {};
+
+TEST_P(Plateforme, SuitLaSessionSaufChoixDuJoueur) {
+    EXPECT_EQ(plateformeVoulue(GetParam().session), GetParam().attendue);
+}
+
+// Fields: platform chosen by the player, Wayland there, X server there.
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, Plateforme,
+    testing::Values(CasSession{"x11_seul", {false, false, true}, std::nullopt},
+                    CasSession{"wayland_avec_xwayland", {false, true, true}, "xcb"},
+                    CasSession{"wayland_sans_xwayland", {false, true, false}, "wayland"},
+                    CasSession{"choix_du_joueur_sous_wayland", {true, true, true}, std::nullopt},
+                    CasSession{"choix_du_joueur_sans_xwayland", {true, true, false},
+                               std::nullopt},
+                    CasSession{"ni_l_un_ni_l_autre", {false, false, false}, std::nullopt}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST(Demarrage, LaFenetreEstMontreeAuMilieuDeLEcran) {
+    Form1 fenetre;
+    montrerAuCentre(fenetre);
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_EQ(fenetre.frameGeometry().center(), fenetre.screen()->availableGeometry().center());
+}
+
+} // namespace
+} // namespace brivane
