@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the game and the bare reference window alternately, each to its first frame, and prints
 // the medians side by side; then the counter's own figures. Linux: it uses fork, exec and wait4.
 #include <sys/resource.h>

@@ -1,4 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # Tests that drive an outside tool (an X server, valgrind, a validator, …). A contributor's
 # build leaves out the tests whose tool is missing and says which package brings it; with
 # BRIVANE_TOUS_LES_OUTILS (as in CI) a missing tool stops the configure instead, so that no

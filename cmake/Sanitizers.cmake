@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One switch for the whole build, so that every library and test links the same runtime.
 if(BRIVANE_FUZZ)
     # Coverage for libFuzzer everywhere; the fuzz targets link its main themselves.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # brivane_warnings(target): the project's warnings, as errors when BRIVANE_WERROR is on.
 function(brivane_warnings target)
     if(MSVC)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks a built Debian package: lintian reports no error and no warning, and once unpacked into
 # a scratch root every file stands where the desktop looks for it, and still validates there.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text typed into the seconds box: the next count is never empty, always reads as a
 // number, and is the typed number plus one, or "1" when the text is no number.
 #include "drill/compteur.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any answer against any exercise: the verdict is right exactly when the answer is the
 // expected digits, and its texts match it.
 #include "drill/tirage.h"

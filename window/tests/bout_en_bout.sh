@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Drives the real game in a real X server: the window opens with its title and size, a click on
 # the middle of the screen, a click on "addition" then on "valider" with an empty answer brings
 # up the "Perdu" box, and Enter dismisses it. Run under xvfb-run with a 1024x768 screen; every

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The end-to-end run with the game under valgrind memcheck: it must report no memory error. The
 # game is stopped by a signal at the end, so the verdict is read from valgrind's log, and leaks
 # are left to LeakSanitizer in the test suite, where every program ends normally.

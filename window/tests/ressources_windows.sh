@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles the Windows resource file with MinGW's windres, then reads the result back and checks
 # the version record: Brivane 1.02 in French.
 set -euo pipefail
