@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seconds counter of the real window, timed: how close each tick lands to k seconds after
 // the draw over 120 s, and what the program costs in CPU time and wake-ups over 10 s with the
 // counter stopped and with it running. Prints rows of the benchmark's table.
@@ -89,7 +93,9 @@ int main(int argc, char* argv[]) {
     QEventLoop boucle;
     Cout avantMarche{};
     Horloge::time_point depart;
-    QObject::connect(sec, &QLineEdit::textChanged, [&] {
+    // The loop runs and ends within this scope, so the locals outlive every call of the lambda.
+    // clazy:excludeall=lambda-in-connect
+    QObject::connect(sec, &QLineEdit::textChanged, &boucle, [&] {
         const auto k = static_cast<double>(ecartsMs.size() + 1);
         const std::chrono::duration<double, std::milli> ecoule = Horloge::now() - depart;
         ecartsMs.push_back(ecoule.count() - (k * 1000.0));

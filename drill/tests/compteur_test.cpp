@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drill/compteur.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +19,13 @@ struct CasTic {
     std::string attendu;
 };
 
-void PrintTo(const CasTic& cas, std::ostream* os) { *os << cas.nom; }
+void PrintTo(const CasTic& cas, std::ostream* os) {
+    *os << cas.nom;
+}
 
-std::string nomDuCas(const testing::TestParamInfo<CasTic>& cas) { return cas.param.nom; }
+std::string nomDuCas(const testing::TestParamInfo<CasTic>& cas) {
+    return cas.param.nom;
+}
 
 class Tic : public testing::TestWithParam<CasTic> {};
 
@@ -28,44 +36,35 @@ TEST_P(Tic, DonneLeCompteSuivant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lisibles, Tic,
-    testing::Values(CasTic{"zero", "0", ",", "1"}, CasTic{"neuf", "9", ",", "10"},
-                    CasTic{"quatre_vingt_dix_neuf", "99", ",", "100"},
-                    CasTic{"sept", "7", ",", "8"}, CasTic{"huit_locale_point", "8", ".", "9"},
-                    CasTic{"fraction_virgule", "2,5", ",", "3,5"},
-                    CasTic{"fraction_point", "2.5", ".", "3.5"},
-                    CasTic{"deux_decimales", "0,25", ",", "1,25"},
-                    CasTic{"sans_partie_entiere", ",5", ",", "1,5"},
-                    CasTic{"separateur_final", "5,", ",", "6"},
-                    CasTic{"zeros_devant", "007", ",", "8"},
-                    CasTic{"espaces_autour", " 7 ", ",", "8"},
-                    CasTic{"tabulation_et_espaces", "\t12  ", ",", "13"},
-                    CasTic{"signe_plus", "+3", ",", "4"}, CasTic{"negatif", "-5", ",", "-4"},
-                    CasTic{"moins_un", "-1", ",", "0"},
-                    CasTic{"fraction_negative", "-0,5", ",", "0,5"},
-                    CasTic{"zero_negatif", "-0", ",", "1"},
-                    CasTic{"separateur_arabe", "2\u066B5", "\u066B", "3\u066B5"},
-                    CasTic{"fin_de_journee", "86399", ",", "86400"}),
+    testing::Values(
+        CasTic{"zero", "0", ",", "1"}, CasTic{"neuf", "9", ",", "10"},
+        CasTic{"quatre_vingt_dix_neuf", "99", ",", "100"}, CasTic{"sept", "7", ",", "8"},
+        CasTic{"huit_locale_point", "8", ".", "9"}, CasTic{"fraction_virgule", "2,5", ",", "3,5"},
+        CasTic{"fraction_point", "2.5", ".", "3.5"}, CasTic{"deux_decimales", "0,25", ",", "1,25"},
+        CasTic{"sans_partie_entiere", ",5", ",", "1,5"}, CasTic{"separateur_final", "5,", ",", "6"},
+        CasTic{"zeros_devant", "007", ",", "8"}, CasTic{"espaces_autour", " 7 ", ",", "8"},
+        CasTic{"tabulation_et_espaces", "\t12  ", ",", "13"}, CasTic{"signe_plus", "+3", ",", "4"},
+        CasTic{"negatif", "-5", ",", "-4"}, CasTic{"moins_un", "-1", ",", "0"},
+        CasTic{"fraction_negative", "-0,5", ",", "0,5"}, CasTic{"zero_negatif", "-0", ",", "1"},
+        CasTic{"separateur_arabe", "2\u066B5", "\u066B", "3\u066B5"},
+        CasTic{"fin_de_journee", "86399", ",", "86400"}),
     nomDuCas);
 
 // A spoiled count starts again from nothing.
 INSTANTIATE_TEST_SUITE_P(
     Illisibles, Tic,
-    testing::Values(CasTic{"vide", "", ",", "1"}, CasTic{"espaces", "   ", ",", "1"},
-                    CasTic{"lettres", "abc", ",", "1"},
-                    CasTic{"lettre_derriere", "7a", ",", "1"},
-                    CasTic{"infini", "inf", ",", "1"}, CasTic{"nan", "nan", ",", "1"},
-                    CasTic{"moins_seul", "-", ",", "1"}, CasTic{"plus_seul", "+", ",", "1"},
-                    CasTic{"separateur_seul", ",", ",", "1"},
-                    CasTic{"exposant", "1e3", ",", "1"},
-                    CasTic{"hexadecimal", "0x10", ",", "1"},
-                    CasTic{"point_en_locale_virgule", "2.5", ",", "1"},
-                    CasTic{"virgule_en_locale_point", "2,5", ".", "1"},
-                    CasTic{"espace_au_milieu", "1 2", ",", "1"},
-                    CasTic{"double_signe", "--1", ",", "1"},
-                    CasTic{"octets_invalides", "\xff\xfe", ",", "1"},
-                    CasTic{"utf8_tronque", "\xc3", ",", "1"},
-                    CasTic{"octet_nul", std::string(1, '\0'), ",", "1"},
-                    CasTic{"chiffre_pleine_chasse", "４", ",", "1"}),
+    testing::Values(
+        CasTic{"vide", "", ",", "1"}, CasTic{"espaces", "   ", ",", "1"},
+        CasTic{"lettres", "abc", ",", "1"}, CasTic{"lettre_derriere", "7a", ",", "1"},
+        CasTic{"infini", "inf", ",", "1"}, CasTic{"nan", "nan", ",", "1"},
+        CasTic{"moins_seul", "-", ",", "1"}, CasTic{"plus_seul", "+", ",", "1"},
+        CasTic{"separateur_seul", ",", ",", "1"}, CasTic{"exposant", "1e3", ",", "1"},
+        CasTic{"hexadecimal", "0x10", ",", "1"}, CasTic{"point_en_locale_virgule", "2.5", ",", "1"},
+        CasTic{"virgule_en_locale_point", "2,5", ".", "1"},
+        CasTic{"espace_au_milieu", "1 2", ",", "1"}, CasTic{"double_signe", "--1", ",", "1"},
+        CasTic{"octets_invalides", "\xff\xfe", ",", "1"}, CasTic{"utf8_tronque", "\xc3", ",", "1"},
+        CasTic{"octet_nul", std::string(1, '\0'), ",", "1"},
+        CasTic{"chiffre_pleine_chasse", "４", ",", "1"}),
     nomDuCas);
 
 double relire(const std::string& texte) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drill/tirage.h"
 
 #include "source_choisie.h"
@@ -20,7 +24,9 @@ struct CasTirage {
     Exercice attendu; // nombre1, nombre2, resultat
 };
 
-void PrintTo(const CasTirage& cas, std::ostream* os) { *os << cas.nom; }
+void PrintTo(const CasTirage& cas, std::ostream* os) {
+    *os << cas.nom;
+}
 
 class TirageChoisi : public testing::TestWithParam<CasTirage> {};
 
@@ -39,11 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasTirage{"addition_maximum", Operation::addition, presqueUn, presqueUn, {999, 999, 1998}},
         CasTirage{"soustraction_zero", Operation::soustraction, 0.0, 0.0, {0, 0, 0}},
         CasTirage{"soustraction_59_17", Operation::soustraction, 0.42, 0.17, {59, 17, 42}},
-        CasTirage{"soustraction_maximum", Operation::soustraction, presqueUn, presqueUn,
-                  {198, 99, 99}},
+        CasTirage{
+            "soustraction_maximum", Operation::soustraction, presqueUn, presqueUn, {198, 99, 99}},
         CasTirage{"multiplication_0_57", Operation::multiplication, 0.0, 0.575, {0, 57, 0}},
         CasTirage{"multiplication_7_12", Operation::multiplication, 0.75, 0.12, {7, 12, 84}},
-        CasTirage{"multiplication_maximum", Operation::multiplication, presqueUn, presqueUn,
+        CasTirage{"multiplication_maximum",
+                  Operation::multiplication,
+                  presqueUn,
+                  presqueUn,
                   {9, 99, 891}},
         CasTirage{"division_0_13", Operation::division, 0.0, 0.4, {0, 13, 0}},
         CasTirage{"division_48_8", Operation::division, 0.65, 0.25, {48, 8, 6}},

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drill/verdict.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +25,9 @@ struct CasReponse {
     const char* reponse;
 };
 
-void PrintTo(const CasReponse& cas, std::ostream* os) { *os << cas.nom; }
+void PrintTo(const CasReponse& cas, std::ostream* os) {
+    *os << cas.nom;
+}
 
 class ReponseFausse : public testing::TestWithParam<CasReponse> {};
 

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
 // SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "demarrage.h"
 #include "form1.h"
 
@@ -17,7 +20,9 @@ struct CasSession {
     std::optional<std::string> attendue;
 };
 
-void PrintTo(const CasSession& cas, std::ostream* os) { *os << cas.nom; }
+void PrintTo(const CasSession& cas, std::ostream* os) {
+    *os << cas.nom;
+}
 
 class Plateforme : public testing::TestWithParam<CasSession> {};
 
@@ -32,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasSession{"wayland_avec_xwayland", {false, true, true}, "xcb"},
                     CasSession{"wayland_sans_xwayland", {false, true, false}, "wayland"},
                     CasSession{"choix_du_joueur_sous_wayland", {true, true, true}, std::nullopt},
-                    CasSession{"choix_du_joueur_sans_xwayland", {true, true, false},
-                               std::nullopt},
+                    CasSession{"choix_du_joueur_sans_xwayland", {true, true, false}, std::nullopt},
                     CasSession{"ni_l_un_ni_l_autre", {false, false, false}, std::nullopt}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 

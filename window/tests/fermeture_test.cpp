@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closing the game's window must end the event loop, as the close box ends the program.
 #include "form1.h"
 
@@ -14,13 +18,13 @@ int main(int argc, char* argv[]) {
     bool fermee = false;
     QTimer fermeture;
     fermeture.setSingleShot(true);
-    QObject::connect(&fermeture, &QTimer::timeout, [&] { fermee = fenetre.close(); });
+    QObject::connect(&fermeture, &QTimer::timeout, &fenetre, [&] { fermee = fenetre.close(); });
     fermeture.start(100);
 
     // A guard, so that a window that does not end the program fails instead of hanging.
     QTimer garde;
     garde.setSingleShot(true);
-    QObject::connect(&garde, &QTimer::timeout, [] { QApplication::exit(3); });
+    QObject::connect(&garde, &QTimer::timeout, &application, [] { QApplication::exit(3); });
     garde.start(10000);
 
     const int code = QApplication::exec();
