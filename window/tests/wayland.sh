@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game under a real Wayland compositor: weston, headless, with XWayland.
+#  1. With both WAYLAND_DISPLAY and DISPLAY set, the game's window is an X11 window on weston's
+#     XWayland display, with its title, a fixed size and the close box alone.
+#  2. With QT_QPA_PLATFORM=wayland, the player's choice, it is a Wayland client instead.
+#  3. With DISPLAY unset, it still starts, on Wayland, and opens its window.
+# Usage: wayland.sh GAME. Every wait is bounded.
+set -euo pipefail
+
+jeu=$1
+attente=${ATTENTE:-15} # seconds, for each step
+titre='Brivane v1.2, by brivane@example.org'
+
+echouer() {
+    echo "FAILED: $*" >&2
+    [ -n "${journal_weston:-}" ] && sed 's/^/weston: /' "$journal_weston" >&2
+    exit 1
+}
+
+# A runtime folder of its own, as a session would have (mode 0700).
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+journal_weston=$runtime/weston.log
+pids=()
+nettoyer() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap nettoyer EXIT
+
+export XDG_RUNTIME_DIR=$runtime
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# What a Wayland session's login sets; Qt reads it to prefer its Wayland plugin.
+export XDG_SESSION_TYPE=wayland
+socket=brivane-test
+weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \
+    --width=1024 --height=768 >"$journal_weston" 2>&1 &
+pids+=($!)
+
+# weston prints the X display its XWayland listens on.
+fin=$((SECONDS + attente))
+affichage=
+until [ -n "$affichage" ]; do
+    affichage=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$journal_weston")
+    [ "$SECONDS" -lt "$fin" ] || echouer "weston did not start XWayland"
+    sleep 0.2
+done
+[ -S "$runtime/$socket" ] || echouer "no Wayland socket $socket"
+echo "weston: Wayland socket $socket, XWayland on $affichage"
+
+# 1. A Wayland session that offers XWayland.
+WAYLAND_DISPLAY=$socket DISPLAY=$affichage "$jeu" 2>"$runtime/jeu1.log" &
+pids+=($!)
+fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^${titre//./\\.}\$" |
+    head -n 1) || true
+[ -n "$fenetre" ] || { cat "$runtime/jeu1.log" >&2; echouer "no X11 window on $affichage"; }
+proprietes=$(DISPLAY=$affichage xprop -id "$fenetre" _NET_WM_NAME WM_NORMAL_HINTS _MOTIF_WM_HINTS)
+echo "$proprietes"
+for attendu in "_NET_WM_NAME(UTF8_STRING) = \"$titre\"" \
+    'program specified minimum size: 341 by 230' 'program specified maximum size: 341 by 230' \
+    'specified location: 341, 269'; do
+    grep -qF "$attendu" <<<"$proprietes" || echouer "the X11 window lacks: $attendu"
+done
+# Motif hints: flags, functions, decorations. Functions: close (0x20), and no minimize (0x08)
+# or maximize (0x10); decorations: no minimize (0x20) or maximize (0x40) button.
+read -r fonctions decorations < <(sed -n \
+    's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x[0-9a-f]*, \(0x[0-9a-f]*\), \(0x[0-9a-f]*\).*/\1 \2/p' \
+    <<<"$proprietes")
+[ -n "${fonctions:-}" ] || echouer "no Motif hints"
+if ((!(fonctions & 0x20) || (fonctions & 0x18) || (decorations & 0x60))); then
+    echouer "the Motif hints do not ask for the close box alone"
+fi
+kill "${pids[-1]}"
+echo "XWayland: the game's window is an X11 window with the close box alone, fixed and placed"
+
+# 2. The player's choice is kept: a Wayland client, and no X11 window.
+WAYLAND_DISPLAY=$socket DISPLAY=$affichage QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    "$jeu" 2>"$runtime/jeu2.log" &
+pids+=($!)
+fin=$((SECONDS + attente))
+until grep -q "xdg_toplevel@[0-9]*\.set_title(\"$titre\")" "$runtime/jeu2.log"; do
+    [ "$SECONDS" -lt "$fin" ] || { tail -n 20 "$runtime/jeu2.log" >&2; echouer "no Wayland toplevel"; }
+    sleep 0.2
+done
+if DISPLAY=$affichage xdotool search --name "^${titre//./\\.}\$" >/dev/null 2>&1; then
+    echouer "with QT_QPA_PLATFORM=wayland the game still made an X11 window"
+fi
+kill "${pids[-1]}"
+echo "QT_QPA_PLATFORM=wayland: the game is a Wayland client"
+
+# 3. No XWayland: the game starts on Wayland rather than failing.
+WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$jeu" 2>"$runtime/jeu3.log" &
+pids+=($!)
+fin=$((SECONDS + attente))
+until grep -q "xdg_toplevel@[0-9]*\.set_title(\"$titre\")" "$runtime/jeu3.log"; do
+    kill -0 "${pids[-1]}" 2>/dev/null ||
+        { tail -n 20 "$runtime/jeu3.log" >&2; echouer "without DISPLAY the game ended"; }
+    [ "$SECONDS" -lt "$fin" ] || { tail -n 20 "$runtime/jeu3.log" >&2; echouer "no Wayland toplevel"; }
+    sleep 0.2
+done
+# A fixed size on Wayland is a minimum and a maximum of the same size.
+grep -q 'xdg_toplevel@[0-9]*\.set_min_size(341, 230)' "$runtime/jeu3.log" ||
+    echouer "no fixed minimum size on Wayland"
+grep -q 'xdg_toplevel@[0-9]*\.set_max_size(341, 230)' "$runtime/jeu3.log" ||
+    echouer "no fixed maximum size on Wayland"
+kill "${pids[-1]}"
+echo "without XWayland: the game runs on Wayland, at its fixed size"
+echo "Wayland runs passed"
