@@ -1,6 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "boite_verdict.h"
 
 #include <QMessageBox>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <string>
+#endif
 
 namespace brivane {
 
@@ -24,9 +34,23 @@ std::unique_ptr<QMessageBox> creerBoiteVerdict(QWidget& parent, const Verdict& v
         QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
 }
 
+#ifdef Q_OS_WIN
+// The system's own box on Windows: its exclamation or stop icon and sound, read by Narrator.
+// Owned by the game's window, which it disables until the player dismisses it.
+static_assert(static_cast<UINT>(Icone::exclamation) == MB_ICONEXCLAMATION);
+static_assert(static_cast<UINT>(Icone::critique) == MB_ICONHAND);
+void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
+    const std::wstring message = QString::fromStdString(verdict.message).toStdWString();
+    const std::wstring titre = QString::fromStdString(verdict.titre).toStdWString();
+    auto* const proprietaire = reinterpret_cast<HWND>(parent.window()->winId());
+    MessageBoxW(proprietaire, message.c_str(), titre.c_str(),
+                MB_OK | static_cast<UINT>(verdict.icone));
+}
+#else
 void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
     // Modal: QMessageBox also announces its text to screen readers as an alert when shown.
     creerBoiteVerdict(parent, verdict)->exec();
 }
+#endif
 
 } // namespace brivane

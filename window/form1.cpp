@@ -67,14 +67,18 @@ QIcon icone() {
     return icone;
 }
 
-// MS Sans Serif, the original window's font. Away from Windows that family cannot exist, and
-// naming it sends Qt through its substitutions and fontconfig's matching at every start: there
-// the game asks directly for Liberation Sans, which has Arial's widths.
+// MS Sans Serif, the original window's font. Windows keeps it as a bitmap font, which Qt does
+// not draw: there the game names its TrueType successor with the same widths, then Arial's
+// widths. Away from Windows that family cannot exist, and naming it sends Qt through its
+// substitutions and fontconfig's matching at every start: there the game asks directly for
+// Liberation Sans, which has Arial's widths.
 QFont policeClassique(qreal points) {
+    QFont police;
 #ifdef Q_OS_WIN
-    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
 #else
-    QFont police(QStringLiteral("Liberation Sans"));
+    police.setFamily(QStringLiteral("Liberation Sans"));
 #endif
     police.setStyleHint(QFont::SansSerif);
     police.setWeight(QFont::Normal);

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Plays the real brivane.exe under Wine, as a Windows player would, and checks it with the
+# probe through the Win32 API: title, frame, size, centring, a draw, the system's verdict box
+# and the count after it. The probe then closes the window, which must end the program.
+# Run under xvfb-run with a 1024x768 screen. Usage: bout_en_bout_wine.sh WINE GAME.exe PROBE.exe
+set -euo pipefail
+
+wine=$1
+jeu=$2
+sonde=$3
+wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
+
+unset QT_QPA_PLATFORM # the game's own Windows platform, not the tests' offscreen one
+# A wineserver already running for this prefix may have started its desktop without this X
+# server, and could then show no window: start afresh, and leave none behind.
+"$wineserver" -k 2>/dev/null || true
+"$wine" "$jeu" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT
+
+"$wine" "$sonde" fenetre
+
+# The probe closed the window: the program must end by itself, and end well.
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "FAILED: closing the window did not end the program" >&2
+    exit 1
+fi
+wait "$pid" || { echo "FAILED: the program ended with status $?" >&2; exit 1; }
+echo "end-to-end run under Wine passed"

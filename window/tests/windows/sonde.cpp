@@ -1,0 +1,344 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A probe that checks the running game through the Win32 API, as a Windows player meets it:
+//   sonde fenetre      the window, its frame, a draw, the verdict box and the count after it;
+//   sonde version EXE  the version record linked into EXE.
+// Prints what it checks and exits 1 on the first fault. Every wait is bounded.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const wchar_t* const titre = L"Brivane v1.2, by brivane@example.org";
+constexpr auto attente = 60s; // the first start also sets up the Wine prefix
+
+[[noreturn]] void echouer(const char* quoi) {
+    std::fprintf(stderr, "FAILED: %s\n", quoi);
+    std::exit(1);
+}
+
+template <class Condition> bool attendre(Condition condition) {
+    const auto fin = std::chrono::steady_clock::now() + attente;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > fin) {
+            return false;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+// The places of the window's controls, in client pixels (twips / 15).
+struct Zone {
+    int gauche, haut, largeur, hauteur;
+};
+constexpr Zone label1{16, 16, 57, 17};
+constexpr Zone sec{208, 120, 25, 19};
+constexpr POINT addition{76, 68};
+constexpr POINT valider{232, 72};
+
+std::vector<COLORREF> pixels(HWND fenetre, Zone zone) {
+    HDC dc = GetDC(fenetre);
+    std::vector<COLORREF> vus;
+    for (int y = zone.haut; y < zone.haut + zone.hauteur; ++y) {
+        for (int x = zone.gauche; x < zone.gauche + zone.largeur; ++x) {
+            vus.push_back(GetPixel(dc, x, y));
+        }
+    }
+    ReleaseDC(fenetre, dc);
+    return vus;
+}
+
+bool uni(const std::vector<COLORREF>& vus) {
+    for (const COLORREF pixel : vus) {
+        if (pixel != vus.front()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void envoyer(INPUT entree) {
+    if (SendInput(1, &entree, sizeof(INPUT)) != 1) {
+        echouer("SendInput refused the input");
+    }
+}
+
+// A left click at a client point, sent as a player's mouse would send it.
+void cliquer(HWND fenetre, POINT point) {
+    SetForegroundWindow(fenetre);
+    ClientToScreen(fenetre, &point);
+    const int largeur = GetSystemMetrics(SM_CXSCREEN);
+    const int hauteur = GetSystemMetrics(SM_CYSCREEN);
+    INPUT entree{};
+    entree.type = INPUT_MOUSE;
+    entree.mi.dx = MulDiv(point.x, 65535, largeur - 1);
+    entree.mi.dy = MulDiv(point.y, 65535, hauteur - 1);
+    entree.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    envoyer(entree);
+    std::this_thread::sleep_for(100ms);
+    entree.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    envoyer(entree);
+    entree.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    envoyer(entree);
+}
+
+void appuyer(WORD touche) {
+    INPUT entree{};
+    entree.type = INPUT_KEYBOARD;
+    entree.ki.wVk = touche;
+    envoyer(entree);
+    entree.ki.dwFlags = KEYEVENTF_KEYUP;
+    envoyer(entree);
+}
+
+struct Recherche {
+    HWND proprietaire;
+    HWND trouvee;
+};
+
+// A standard dialog (#32770) owned by the game's window.
+HWND boiteDe(HWND fenetre) {
+    Recherche recherche{fenetre, nullptr};
+    EnumWindows(
+        [](HWND candidate, LPARAM parametre) -> BOOL {
+            auto* r = reinterpret_cast<Recherche*>(parametre);
+            wchar_t classe[16]{};
+            GetClassNameW(candidate, classe, 16);
+            if (std::wcscmp(classe, L"#32770") == 0 &&
+                GetWindow(candidate, GW_OWNER) == r->proprietaire && IsWindowVisible(candidate)) {
+                r->trouvee = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&recherche));
+    return recherche.trouvee;
+}
+
+std::wstring texteDe(HWND fenetre) {
+    wchar_t texte[512]{};
+    GetWindowTextW(fenetre, texte, 512);
+    return texte;
+}
+
+// The box's static control that shows its icon.
+HWND controleIcone(HWND boite) {
+    HWND trouve = nullptr;
+    EnumChildWindows(
+        boite,
+        [](HWND enfant, LPARAM parametre) -> BOOL {
+            wchar_t classe[16]{};
+            GetClassNameW(enfant, classe, 16);
+            const auto style = static_cast<DWORD>(GetWindowLongPtrW(enfant, GWL_STYLE));
+            if (_wcsicmp(classe, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
+                *reinterpret_cast<HWND*>(parametre) = enfant;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&trouve));
+    return trouve;
+}
+
+// How many pixels of the control's icon square match the system icon, drawn here on the same
+// background. An icon's handle belongs to the process that loaded it, so the pictures are
+// compared, not the handles.
+int ressemblance(HWND boite, HWND controle, LPCWSTR icone) {
+    const int cote = GetSystemMetrics(SM_CXICON);
+    // Read through the box's own DC, as for the game's window, at the control's place in it.
+    POINT origine{0, 0};
+    MapWindowPoints(controle, boite, &origine, 1);
+    HDC dc = GetDC(boite);
+    HDC memoire = CreateCompatibleDC(dc);
+    HBITMAP image = CreateCompatibleBitmap(dc, cote, cote);
+    HGDIOBJ ancienne = SelectObject(memoire, image);
+    HBRUSH pinceau = CreateSolidBrush(GetPixel(dc, origine.x + cote - 1, origine.y));
+    const RECT carre{0, 0, cote, cote};
+    FillRect(memoire, &carre, pinceau);
+    DrawIconEx(memoire, 0, 0, LoadIconW(nullptr, icone), cote, cote, 0, nullptr, DI_NORMAL);
+    int pareils = 0;
+    for (int y = 0; y < cote; ++y) {
+        for (int x = 0; x < cote; ++x) {
+            pareils += GetPixel(dc, origine.x + x, origine.y + y) == GetPixel(memoire, x, y);
+        }
+    }
+    SelectObject(memoire, ancienne);
+    DeleteObject(pinceau);
+    DeleteObject(image);
+    DeleteDC(memoire);
+    ReleaseDC(boite, dc);
+    return pareils;
+}
+
+int sonderFenetre() {
+    HWND fenetre = nullptr;
+    if (!attendre([&] {
+            fenetre = FindWindowW(nullptr, titre);
+            return fenetre != nullptr && IsWindowVisible(fenetre);
+        })) {
+        echouer("no window shown with the game's exact title");
+    }
+    std::puts("window found by its title");
+    // Measured once the window stands still: it is created, placed, then shown.
+    RECT avant{};
+    RECT apres{};
+    attendre([&] {
+        GetWindowRect(fenetre, &avant);
+        std::this_thread::sleep_for(300ms);
+        GetWindowRect(fenetre, &apres);
+        return EqualRect(&avant, &apres) != FALSE;
+    });
+
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(fenetre, GWL_STYLE));
+    if ((style & WS_CAPTION) != WS_CAPTION || (style & WS_SYSMENU) == 0) {
+        echouer("the window has no caption or no system menu");
+    }
+    if ((style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME)) != 0) {
+        echouer("the window has a minimize box, a maximize box or a sizing border");
+    }
+    std::puts("style: caption and system menu; no minimize, maximize or sizing border");
+
+    RECT client{};
+    GetClientRect(fenetre, &client);
+    std::printf("client area: %ld x %ld\n", client.right, client.bottom);
+    if (client.right != 341 || client.bottom != 230) {
+        echouer("the client area is not 341 x 230");
+    }
+    RECT cadre{};
+    RECT travail{};
+    GetWindowRect(fenetre, &cadre);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &travail, 0);
+    const long ecartX = (cadre.left - travail.left) - (travail.right - cadre.right);
+    const long ecartY = (cadre.top - travail.top) - (travail.bottom - cadre.bottom);
+    std::printf("frame %ld,%ld-%ld,%ld in work area %ld,%ld-%ld,%ld\n", cadre.left, cadre.top,
+                cadre.right, cadre.bottom, travail.left, travail.top, travail.right,
+                travail.bottom);
+    // Qt centres the frame that it computes from the system's metrics; Wine draws its frame a
+    // pixel or two otherwise. A window centred by its client area alone is 12 px off.
+    if (std::labs(ecartX) > 3 || std::labs(ecartY) > 3) {
+        echouer("the window, frame included, is not centred in the work area");
+    }
+
+    const auto compteAuDepart = pixels(fenetre, sec);
+    if (!uni(pixels(fenetre, label1))) {
+        echouer("the left number is not empty at start");
+    }
+    cliquer(fenetre, addition);
+    if (!attendre([&] { return !uni(pixels(fenetre, label1)); })) {
+        echouer("a click on \"addition\" showed no exercise");
+    }
+    std::puts("a click on \"addition\" shows the exercise");
+    if (!attendre([&] { return pixels(fenetre, sec) != compteAuDepart; })) {
+        echouer("the count did not move after the draw");
+    }
+
+    cliquer(fenetre, valider);
+    HWND boite = nullptr;
+    if (!attendre([&] { return (boite = boiteDe(fenetre)) != nullptr; })) {
+        echouer("\"valider\" opened no dialog owned by the game's window");
+    }
+    if (texteDe(boite) != L"Perdu") {
+        echouer("the verdict box is not titled \"Perdu\"");
+    }
+    wchar_t message[256]{};
+    GetDlgItemTextW(boite, 0xFFFF, message, 256);
+    const std::wstring debut = L"Perdu, la réponse est ";
+    const std::wstring texte = message;
+    const std::wstring somme = texte.substr(std::min(debut.size(), texte.size()));
+    if (texte.rfind(debut, 0) != 0 || somme.empty() ||
+        somme.find_first_not_of(L"0123456789") != std::wstring::npos ||
+        std::wcstol(somme.c_str(), nullptr, 10) > 1998) {
+        echouer("the verdict box does not say \"Perdu, la réponse est \" and the sum");
+    }
+    std::printf("verdict box \"Perdu\": the answer was %ls\n", somme.c_str());
+    std::this_thread::sleep_for(500ms); // drawn
+    HWND controle = controleIcone(boite);
+    if (controle == nullptr) {
+        echouer("the verdict box shows no icon");
+    }
+    const int commeArret = ressemblance(boite, controle, IDI_HAND);
+    const int commeExclamation = ressemblance(boite, controle, IDI_EXCLAMATION);
+    const int cote = GetSystemMetrics(SM_CXICON);
+    std::printf("icon: %d of %d pixels as the stop icon, %d as the exclamation\n", commeArret,
+                cote * cote, commeExclamation);
+    if (commeArret < cote * cote * 9 / 10 || commeArret <= commeExclamation) {
+        echouer("the verdict box does not show the system's stop icon");
+    }
+    std::puts("verdict box: the system's stop icon");
+
+    SetForegroundWindow(boite);
+    appuyer(VK_RETURN);
+    if (!attendre([&] { return !IsWindow(boite); })) {
+        echouer("Enter did not dismiss the verdict box");
+    }
+    if (!attendre([&] { return pixels(fenetre, sec) == compteAuDepart; })) {
+        echouer("the count did not go back to 0");
+    }
+    std::puts("dismissed: the count reads 0 again");
+    PostMessageW(fenetre, WM_CLOSE, 0, 0);
+    return 0;
+}
+
+std::wstring valeur(const std::vector<char>& bloc, const wchar_t* chemin) {
+    void* donnee = nullptr;
+    UINT taille = 0;
+    if (!VerQueryValueW(bloc.data(), chemin, &donnee, &taille) || taille == 0) {
+        return {};
+    }
+    return static_cast<const wchar_t*>(donnee);
+}
+
+int sonderVersion(const wchar_t* exe) {
+    const DWORD taille = GetFileVersionInfoSizeW(exe, nullptr);
+    if (taille == 0) {
+        echouer("the program has no version record");
+    }
+    std::vector<char> bloc(taille);
+    if (!GetFileVersionInfoW(exe, 0, taille, bloc.data())) {
+        echouer("the version record cannot be read");
+    }
+    const auto texte = [&](const wchar_t* cle) {
+        return valeur(bloc, (std::wstring(L"\\StringFileInfo\\040C04E4\\") + cle).c_str());
+    };
+    std::printf("ProductName %ls, FileVersion %ls, ProductVersion %ls\n",
+                texte(L"ProductName").c_str(), texte(L"FileVersion").c_str(),
+                texte(L"ProductVersion").c_str());
+    if (texte(L"ProductName") != L"Brivane" || texte(L"FileVersion") != L"1.02" ||
+        texte(L"ProductVersion") != L"1.02" || texte(L"OriginalFilename") != L"brivane.exe") {
+        echouer("the French version record does not name Brivane 1.02");
+    }
+    void* fixe = nullptr;
+    UINT longueur = 0;
+    if (!VerQueryValueW(bloc.data(), L"\\", &fixe, &longueur) ||
+        longueur < sizeof(VS_FIXEDFILEINFO) ||
+        static_cast<VS_FIXEDFILEINFO*>(fixe)->dwFileVersionMS != MAKELONG(2, 1)) {
+        echouer("the fixed file version is not 1.2");
+    }
+    std::puts("version record: Brivane 1.02, French");
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    if (argc == 2 && std::wcscmp(argv[1], L"fenetre") == 0) {
+        return sonderFenetre();
+    }
+    if (argc == 3 && std::wcscmp(argv[1], L"version") == 0) {
+        return sonderVersion(argv[2]);
+    }
+    std::fputs("usage: sonde fenetre | sonde version EXE\n", stderr);
+    return 2;
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a Windows program under Wine on the X server that xvfb-run started, with a wineserver of
+# its own: one started earlier without a display (as the headless tests start it) cannot show
+# windows. Usage: sous_x11.sh WINE PROGRAM.exe [ARGUMENT...]
+set -euo pipefail
+wine=$1
+shift
+wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
+"$wineserver" -k 2>/dev/null || true
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+"$wine" "$@"
