@@ -42,13 +42,16 @@ int main(int argc, char* argv[]) {
     brivane::Form1::Liens liens = brivane::Form1::liensDuProgramme();
     liens.tirer = [](brivane::Operation) { return brivane::Exercice{57, 312, 369}; };
     int code = 1;
+    QTimer pendantLaBoite;
+    pendantLaBoite.setSingleShot(true);
     liens.montrerVerdict = [&](QWidget& parent, const brivane::Verdict& verdict) {
         const auto boite = brivane::creerBoiteVerdict(parent, verdict);
-        QTimer::singleShot(1000, boite.get(), [&] {
+        QObject::connect(&pendantLaBoite, &QTimer::timeout, boite.get(), [&] {
             const QRect zone = parent.frameGeometry().united(boite->frameGeometry());
             code = photo(zone).save(avecBoite) ? 0 : 1;
             boite->accept();
         });
+        pendantLaBoite.start(1000);
         boite->exec();
     };
     brivane::Form1 fenetre(std::move(liens));
@@ -57,7 +60,9 @@ int main(int argc, char* argv[]) {
     fenetre.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     fenetre.findChild<QLineEdit*>(QStringLiteral("rep"))->setText(QStringLiteral("369"));
     // Three real ticks, then the picture a little after the third.
-    QTimer::singleShot(3300, &fenetre, [&] {
+    QTimer apresTroisTics;
+    apresTroisTics.setSingleShot(true);
+    QObject::connect(&apresTroisTics, &QTimer::timeout, &fenetre, [&] {
         if (!photo(fenetre.frameGeometry()).save(sansBoite)) {
             QApplication::exit(1);
             return;
@@ -65,5 +70,6 @@ int main(int argc, char* argv[]) {
         fenetre.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
         QApplication::exit(code);
     });
+    apresTroisTics.start(3300);
     return QApplication::exec();
 }
