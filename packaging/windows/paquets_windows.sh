@@ -58,12 +58,17 @@ cp "$racine/window/windows/brivane.ico" "$sortie/brivane.ico"
 (cd "$sortie" && wixl --arch x64 -D Version="$version" -D Dossier=Brivane -D Ico=brivane.ico \
     -o "$msi" "$ici/brivane.wxs")
 rm "$sortie/brivane.ico"
-msiinfo export "$msi" Property | grep -q $'^ProductLanguage\t1036' ||
+# Read into variables first: grep -q ends early, and pipefail would take the writer's broken
+# pipe for a failure.
+proprietes=$(msiinfo export "$msi" Property)
+grep -q $'^ProductLanguage\t1036' <<<"$proprietes" ||
     echouer "the MSI's product language is not French (1036)"
-msiinfo export "$msi" Property | grep -q $'^ProductVersion\t'"$version" ||
+grep -q $'^ProductVersion\t'"$version" <<<"$proprietes" ||
     echouer "the MSI's version is not $version"
+grep -q $'^ARPPRODUCTICON\tbrivane.ico' <<<"$proprietes" ||
+    echouer "the MSI names no icon for Programs and Features"
 # The major-upgrade rule: a later version with the same UpgradeCode replaces this one.
-msiinfo export "$msi" Upgrade | grep -qi 'b96fc42b-dd75-49e7-b5aa-720ac14104de' ||
+grep -qi 'b96fc42b-dd75-49e7-b5aa-720ac14104de' <<<"$(msiinfo export "$msi" Upgrade)" ||
     echouer "the MSI has no upgrade rule for its UpgradeCode"
 
 dire "zip"
@@ -100,8 +105,6 @@ grep -aq 'DisplayName.*Brivane' "$sortie/desinstallation.txt" ||
 grep -aq "DisplayVersion.*$version" "$sortie/desinstallation.txt" ||
     echouer "Programs and Features does not show version $version"
 # Programs and Features draws the product icon that the installer keeps in its cache.
-msiinfo export "$msi" Property | grep -q $'^ARPPRODUCTICON\tbrivane.ico' ||
-    echouer "the MSI names no icon for Programs and Features"
 compgen -G "$WINEPREFIX/drive_c/windows/Installer/{*}/brivane.ico" >/dev/null ||
     echouer "the installer kept no icon for Programs and Features"
 jouer "$installe/brivane.exe"
@@ -112,7 +115,7 @@ if "$wine" reg query 'HKLM\Software\Brivane' >/dev/null 2>&1; then
     echouer "uninstalling left the registry key behind"
 fi
 if "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
-    grep -aq 'DisplayName.*Brivane'; then
+    tr -d '\r' | grep -a 'DisplayName.*Brivane' >/dev/null; then
     echouer "uninstalling left Brivane in Programs and Features"
 fi
 rm -f "$sortie/desinstallation.txt"
