@@ -15,6 +15,7 @@
 int main(int argc, char* argv[]) {
     brivane::choisirPlateforme(std::span(argv, static_cast<std::size_t>(argc)));
     QApplication application(argc, argv);
+    brivane::adopterLaPoliceDeLaFenetre();
     brivane::Form1 fenetre;
     quitterApresPremiereImage(fenetre);
     brivane::montrerAuCentre(fenetre);

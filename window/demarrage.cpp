@@ -4,6 +4,9 @@
 
 #include "demarrage.h"
 
+#include "form1.h"
+
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QtGlobal>
@@ -42,6 +45,10 @@ void choisirPlateforme(std::span<char* const> arguments) {
 #else
     (void)arguments; // Windows and macOS have one platform each
 #endif
+}
+
+void adopterLaPoliceDeLaFenetre() {
+    QApplication::setFont(Form1::policeDeLaFenetre());
 }
 
 void montrerAuCentre(QWidget& fenetre) {

@@ -26,6 +26,11 @@ std::optional<std::string> plateformeVoulue(const Session& session);
 // the game wants a platform. Must run before the QApplication exists.
 void choisirPlateforme(std::span<char* const> arguments);
 
+// Makes the window's font the application's. Qt lays out each new line edit once in the
+// application's font before it takes its window's: with the two the same, the start loads no
+// font that the player never sees. Call it once the QApplication exists.
+void adopterLaPoliceDeLaFenetre();
+
 // Shows a top-level window in the middle of the screen that holds it, frame included.
 void montrerAuCentre(QWidget& fenetre);
 

@@ -88,6 +88,10 @@ QFont policeClassique(qreal points) {
 
 } // namespace
 
+QFont Form1::policeDeLaFenetre() {
+    return policeClassique(8);
+}
+
 Form1::Liens Form1::liensDuProgramme() {
     return {[](Operation operation) { return tirerExercice(operation); }, montrerBoiteVerdict,
             QLocale::system()};
@@ -105,7 +109,7 @@ Form1::Form1(Liens liens, QWidget* parent)
     setWindowIcon(icone());
     setFixedSize(enPixels(largeurFenetreTwips), enPixels(hauteurFenetreTwips));
 
-    setFont(policeClassique(8));
+    setFont(policeDeLaFenetre());
 
     creerControles();
     relierEvenements();

@@ -8,6 +8,7 @@
 #include "drill/operation.h"
 #include "drill/verdict.h"
 
+#include <QFont>
 #include <QLocale>
 #include <QWidget>
 
@@ -36,6 +37,9 @@ public:
     static Liens liensDuProgramme();
 
     explicit Form1(Liens liens = liensDuProgramme(), QWidget* parent = nullptr);
+
+    // The font of the whole window but the "sec" label.
+    static QFont policeDeLaFenetre();
 
     const Exercice& exercice() const { return exercice_; }
 

@@ -14,6 +14,7 @@
 int main(int argc, char* argv[]) {
     brivane::choisirPlateforme(std::span(argv, static_cast<std::size_t>(argc)));
     QApplication application(argc, argv);
+    brivane::adopterLaPoliceDeLaFenetre();
     QApplication::setApplicationName(QString::fromUtf8(brivane::identite::nom));
     QApplication::setApplicationVersion(QString::fromUtf8(brivane::identite::version));
 

@@ -5,6 +5,7 @@
 #include "demarrage.h"
 #include "form1.h"
 
+#include <QApplication>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CasSession{"choix_du_joueur_sans_xwayland", {true, true, false}, std::nullopt},
                     CasSession{"ni_l_un_ni_l_autre", {false, false, false}, std::nullopt}),
     [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST(Demarrage, LApplicationPrendLaPoliceDeLaFenetre) {
+    const QFont avant = QApplication::font();
+    adopterLaPoliceDeLaFenetre();
+    EXPECT_EQ(QApplication::font(), Form1().font());
+    QApplication::setFont(avant);
+}
 
 TEST(Demarrage, LaFenetreEstMontreeAuMilieuDeLEcran) {
     Form1 fenetre;
