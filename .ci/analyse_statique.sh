@@ -38,13 +38,13 @@ printf '%s\n' "${unites[@]}" |
 #   non-pod-global-static: the window's control table is a constant array of plain rows.
 clazy_checks=level1,no-non-pod-global-static
 echo "clazy ($clazy_checks): ${#unites[@]} files"
-printf '%s\n' "${unites[@]}" | grep -v '^drill/' |
+statut=0
+rapport=$(printf '%s\n' "${unites[@]}" | grep -v '^drill/' |
     xargs -P "$(nproc)" -n 1 clazy-standalone -p "$construction" --checks="$clazy_checks" \
-        --ignore-dirs='_autogen' 2>&1 | tee /tmp/brivane-clazy.$$ >&2
-if grep -q 'warning:\|error:' /tmp/brivane-clazy.$$; then
-    rm -f /tmp/brivane-clazy.$$
+        --ignore-dirs='_autogen' 2>&1) || statut=$?
+[ -z "$rapport" ] || echo "$rapport" >&2
+if [ "$statut" -ne 0 ] || grep -q 'warning:\|error:' <<<"$rapport"; then
     echo "FAILED: clazy reported the warnings above" >&2
     exit 1
 fi
-rm -f /tmp/brivane-clazy.$$
 echo "static checks passed"
