@@ -52,9 +52,13 @@ void adopterLaPoliceDeLaFenetre() {
 }
 
 void montrerAuCentre(QWidget& fenetre) {
-    // Creating the native window first lets the platform tell the frame around it, so that
-    // the whole window, not only its client area, lands in the middle.
-    fenetre.winId();
+    // Creating the native window first lets the platform tell the frame around it, so that the
+    // whole window, not only its client area, lands in the middle. An X11 window manager adds
+    // its frame only once the window is mapped: there, creating it first would tell nothing and
+    // cost round trips to the X server.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        fenetre.winId();
+    }
     const QRect ecran = fenetre.screen()->availableGeometry();
     QRect cadre = fenetre.frameGeometry();
     cadre.moveCenter(ecran.center());
