@@ -5,6 +5,7 @@
 #include "demarrage.h"
 
 #include "form1.h"
+#include "identite.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace brivane {
@@ -64,6 +66,21 @@ void montrerAuCentre(QWidget& fenetre) {
     cadre.moveCenter(ecran.center());
     fenetre.move(cadre.topLeft());
     fenetre.show();
+}
+
+int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& avantDAfficher) {
+    choisirPlateforme(std::span(argv, static_cast<std::size_t>(argc)));
+    const QApplication application(argc, argv);
+    adopterLaPoliceDeLaFenetre();
+    QApplication::setApplicationName(QString::fromUtf8(identite::nom));
+    QApplication::setApplicationVersion(QString::fromUtf8(identite::version));
+
+    Form1 fenetre;
+    if (avantDAfficher) {
+        avantDAfficher(fenetre);
+    }
+    montrerAuCentre(fenetre);
+    return QApplication::exec();
 }
 
 } // namespace brivane

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,5 +34,10 @@ void adopterLaPoliceDeLaFenetre();
 
 // Shows a top-level window in the middle of the screen that holds it, frame included.
 void montrerAuCentre(QWidget& fenetre);
+
+// The game's whole start, from the command line to the end of its event loop, whose status it
+// returns. avantDAfficher sees the window just before it is shown: the benchmark watches for
+// its first frame there, so that it times this very start.
+int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& avantDAfficher = {});
 
 } // namespace brivane
