@@ -12,9 +12,14 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#ifdef BRIVANE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <thread>
 
 namespace brivane {
 
@@ -68,9 +73,28 @@ void montrerAuCentre(QWidget& fenetre) {
     fenetre.show();
 }
 
+namespace {
+
+// fontconfig reads its whole configuration the first time Qt asks for a font: the longest
+// single step of the start, and one that needs no display. Begun on a thread of its own, it
+// runs while QApplication waits for the display's answers. Windows has no fontconfig.
+std::jthread lireLaConfigurationDesPolices() {
+#ifdef BRIVANE_FONTCONFIG
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
+#endif
+}
+
+} // namespace
+
 int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& avantDAfficher) {
     choisirPlateforme(std::span(argv, static_cast<std::size_t>(argc)));
+    std::jthread polices = lireLaConfigurationDesPolices();
     const QApplication application(argc, argv);
+    if (polices.joinable()) {
+        polices.join(); // before the first widget asks for a font
+    }
     adopterLaPoliceDeLaFenetre();
     QApplication::setApplicationName(QString::fromUtf8(identite::nom));
     QApplication::setApplicationVersion(QString::fromUtf8(identite::version));
