@@ -88,7 +88,9 @@ int main(int argc, char* argv[]) {
     const DossierDExecution dossier;
     const std::string jeu = argv[1];
     const std::string reference = argv[2];
-    constexpr int essais = 41;
+    // One start's time varies by about 12 % (standard deviation) on a shared machine: the median
+    // of this many is steady to about 1 %.
+    constexpr int essais = 201;
 
     lancer(jeu); // warm the file cache for both
     lancer(reference);
@@ -97,8 +99,12 @@ int main(int argc, char* argv[]) {
     std::vector<long> memoireJeu;
     std::vector<long> memoireReference;
     for (int i = 0; i < essais; ++i) {
-        const Mesure j = lancer(jeu);
-        const Mesure r = lancer(reference);
+        // Each goes first every other time, so that neither gains from the other's warm-up.
+        const bool jeuDAbord = i % 2 == 0;
+        const Mesure premier = lancer(jeuDAbord ? jeu : reference);
+        const Mesure second = lancer(jeuDAbord ? reference : jeu);
+        const Mesure& j = jeuDAbord ? premier : second;
+        const Mesure& r = jeuDAbord ? second : premier;
         tempsJeu.push_back(j.millisecondes);
         tempsReference.push_back(r.millisecondes);
         memoireJeu.push_back(j.pointeKio);
