@@ -13,16 +13,11 @@ set -euo pipefail
 wine=$1
 jeu=$2
 sonde=$3
-wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
+# shellcheck source-path=SCRIPTDIR source=prefixe_wine.sh
+source "$(dirname "$0")/prefixe_wine.sh"
 
 unset QT_QPA_PLATFORM # the game's own Windows platform, not the tests' offscreen one
-# A wineserver already running for this prefix may have started its desktop without this X
-# server, and could then show no window: start afresh, and leave none behind.
-"$wineserver" -k 2>/dev/null || true
-# A new prefix first, alone: the game and the probe setting one up at once trip each other.
-if [ ! -d "${WINEPREFIX:-$HOME/.wine}/drive_c" ]; then
-    "$wine" wineboot -i >/dev/null 2>&1
-fi
+preparer_le_prefixe # afresh, and the trap below leaves no wineserver behind
 "$wine" "$jeu" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT

@@ -10,7 +10,8 @@
 set -euo pipefail
 wine=$1
 shift
-wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
-"$wineserver" -k 2>/dev/null || true
+# shellcheck source-path=SCRIPTDIR source=prefixe_wine.sh
+source "$(dirname "$0")/prefixe_wine.sh"
+preparer_le_prefixe
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" "$@"
