@@ -77,6 +77,8 @@ zip_=$sortie/brivane-$version-windows-x64.zip
 
 # --- Under Wine, in prefixes of their own.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# shellcheck source-path=SCRIPTDIR/../../window/tests/windows source=prefixe_wine.sh
+source "$racine/window/tests/windows/prefixe_wine.sh"
 export WINEDEBUG=-all
 jouer() { # the end-to-end run on an X server of its own
     xvfb-run -a -s "-screen 0 1024x768x24" bash "$racine/window/tests/windows/bout_en_bout_wine.sh" \
@@ -85,8 +87,8 @@ jouer() { # the end-to-end run on an X server of its own
 
 dire "MSI: install, play, uninstall under Wine"
 export WINEPREFIX=$construction/wine-msi
-rm -rf "$WINEPREFIX"
-"$wine" wineboot -i >/dev/null 2>&1
+rm -rf "$WINEPREFIX" # nothing installed before
+preparer_le_prefixe
 "$wine" msiexec /i "$("$wine" winepath -w "$msi" 2>/dev/null | tr -d '\r')" /qn
 installe="$WINEPREFIX/drive_c/Program Files/Brivane"
 # The machine's Start menu. Wine's msiexec puts a per-machine shortcut in the user's menu
