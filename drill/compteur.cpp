@@ -4,9 +4,11 @@
 
 #include "compteur.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <system_error>
 
@@ -38,8 +40,14 @@ std::string_view prendreChiffres(std::string_view& texte) {
     return chiffres;
 }
 
+// A count read from the player's text, with the number of decimals the player wrote.
+struct Compte {
+    double valeur;
+    std::size_t decimales;
+};
+
 // Reads [sign] digits [separator digits], nothing else: no exponent, no "inf" or "nan".
-std::optional<double> lireNombre(std::string_view texte, std::string_view separateur) {
+std::optional<Compte> lireNombre(std::string_view texte, std::string_view separateur) {
     texte = sansEspacesAutour(texte);
     std::string ecrit; // the same number in the form from_chars reads
     if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) {
@@ -66,16 +74,59 @@ std::optional<double> lireNombre(std::string_view texte, std::string_view separa
     if (erreur != std::errc{} || fin != ecrit.data() + ecrit.size() || !std::isfinite(valeur)) {
         return std::nullopt; // beyond the range of a double
     }
-    return valeur;
+    return Compte{valeur, decimales.size()};
 }
 
-// Plain digits, never an exponent; a fraction only where there is one, as short as reads back.
-std::string ecrireNombre(double valeur, std::string_view separateur) {
+// A double holds 15 significant decimal digits faithfully: a sum written with more shows the
+// binary rounding of its fraction (16,009999999999998 for 15,01 + 1).
+constexpr int chiffresSurs = 15;
+
+int chiffresDeLaPartieEntiere(double valeur) {
+    int chiffres = 1;
+    for (double reste = std::fabs(valeur); reste >= 10.0 && chiffres < chiffresSurs;
+         reste /= 10.0) {
+        ++chiffres;
+    }
+    return chiffres;
+}
+
+// "-0,00" is zero too, and the player never typed a sign in front of it.
+void sansMoinsDevantZero(std::string& texte) {
+    if (texte.starts_with('-') && texte.find_first_of("123456789") == std::string::npos) {
+        texte.erase(0, 1);
+    }
+}
+
+void sansZerosDeFin(std::string& texte) {
+    if (texte.find('.') == std::string::npos) {
+        return;
+    }
+    texte.erase(texte.find_last_not_of('0') + 1);
+    if (texte.ends_with('.')) {
+        texte.pop_back();
+    }
+}
+
+// Plain digits, never an exponent. A fraction keeps at most the typed number of decimals and
+// the digits that a double holds, without trailing zeros; a whole number is as short as reads
+// back.
+std::string ecrireNombre(double valeur, std::size_t decimalesTapees, std::string_view separateur) {
     // Wide enough for the longest fixed form of any double (309 digits and a sign).
     std::array<char, 512> tampon{};
-    const auto resultat = std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur,
-                                        std::chars_format::fixed);
+    std::to_chars_result resultat{};
+    if (decimalesTapees == 0) {
+        resultat = std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur,
+                                 std::chars_format::fixed);
+    } else {
+        const int decimales =
+            std::min(static_cast<int>(std::min<std::size_t>(decimalesTapees, chiffresSurs)),
+                     chiffresSurs - chiffresDeLaPartieEntiere(valeur));
+        resultat = std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur,
+                                 std::chars_format::fixed, decimales);
+    }
     std::string texte(tampon.data(), resultat.ptr);
+    sansZerosDeFin(texte);
+    sansMoinsDevantZero(texte);
     if (const auto point = texte.find('.'); point != std::string::npos) {
         texte.replace(point, 1, separateur);
     }
@@ -85,8 +136,8 @@ std::string ecrireNombre(double valeur, std::string_view separateur) {
 } // namespace
 
 std::string secondeSuivante(std::string_view texte, std::string_view separateurDecimal) {
-    const double compte = lireNombre(texte, separateurDecimal).value_or(0.0);
-    return ecrireNombre(compte + 1.0, separateurDecimal);
+    const Compte compte = lireNombre(texte, separateurDecimal).value_or(Compte{0.0, 0});
+    return ecrireNombre(compte.valeur + 1.0, compte.decimales, separateurDecimal);
 }
 
 } // namespace brivane

@@ -3,9 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any text typed into the seconds box: the next count is never empty, always reads as a
-// number, and is the typed number plus one, or "1" when the text is no number.
+// number, and is the typed number plus one, or "1" when the text is no number. Where the sum
+// has at most 15 significant digits, the text is that exact decimal sum.
 #include "drill/compteur.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -53,6 +56,67 @@ std::optional<double> lireSimplement(std::string_view texte, char separateur) {
     return valeur;
 }
 
+// The typed number as a whole number of units of its last decimal, which the exact decimal sum
+// is computed from; nothing when it has more than 15 significant digits. A whole number gives
+// no decimals and is checked by value.
+struct Decimal {
+    std::int64_t unites; // signed
+    std::size_t decimales;
+};
+
+std::optional<Decimal> lireEnDecimal(std::string_view texte, char separateur) {
+    texte = texte.substr(texte.find_first_not_of(" \t"));
+    texte = texte.substr(0, texte.find_last_not_of(" \t") + 1);
+    const bool negatif = texte.starts_with('-');
+    if (negatif || texte.starts_with('+')) {
+        texte.remove_prefix(1);
+    }
+    const auto virgule = texte.find(separateur);
+    if (virgule == std::string_view::npos || virgule + 1 == texte.size()) {
+        return Decimal{0, 0}; // a whole number: checked by value
+    }
+    std::string chiffres(texte.substr(0, virgule));
+    chiffres += texte.substr(virgule + 1);
+    chiffres.erase(0, std::min(chiffres.find_first_not_of('0'), chiffres.size()));
+    if (chiffres.size() > 15) {
+        return std::nullopt;
+    }
+    const std::int64_t unites = chiffres.empty() ? 0 : std::stoll(chiffres);
+    return Decimal{negatif ? -unites : unites, texte.size() - virgule - 1};
+}
+
+// n units of 10^-decimales, written the game's way: no trailing zeros, no "-0".
+std::string ecrireDecimal(std::int64_t unites, std::size_t decimales, char separateur) {
+    const bool negatif = unites < 0;
+    std::string chiffres = std::to_string(negatif ? -unites : unites);
+    if (chiffres.size() <= decimales) {
+        chiffres.insert(0, decimales + 1 - chiffres.size(), '0');
+    }
+    std::string texte = chiffres.substr(0, chiffres.size() - decimales);
+    std::string fraction = chiffres.substr(chiffres.size() - decimales);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    if (!fraction.empty()) {
+        texte += separateur + fraction;
+    }
+    if (negatif && texte.find_first_not_of("0,.") != std::string::npos) {
+        texte.insert(0, 1, '-');
+    }
+    return texte;
+}
+
+std::int64_t puissanceDeDix(std::size_t n) {
+    std::int64_t p = 1;
+    while (n-- > 0) {
+        p *= 10;
+    }
+    return p;
+}
+
+std::size_t decimalesEcrites(const std::string& texte, char separateur) {
+    const auto virgule = texte.find(separateur);
+    return virgule == std::string::npos ? 0 : texte.size() - virgule - 1;
+}
+
 void verifier(bool condition) {
     if (!condition) {
         std::abort();
@@ -76,6 +140,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // Plain digits: never an exponent, never a leading "+".
     verifier(suivant.find_first_not_of("-0123456789,.") == std::string::npos);
     const std::optional<double> tape = lireSimplement(texte, separateur);
-    verifier(tape ? *relu == *tape + 1.0 : suivant == "1");
+    if (!tape) {
+        verifier(suivant == "1");
+        return 0;
+    }
+    const std::optional<Decimal> fraction = lireEnDecimal(texte, separateur);
+    if (fraction && fraction->decimales == 0) {
+        verifier(*relu == *tape + 1.0); // a whole number, as exact as a double is
+        return 0;
+    }
+    if (fraction) {
+        const std::int64_t somme = fraction->unites + puissanceDeDix(fraction->decimales);
+        if (somme < puissanceDeDix(15) && -somme < puissanceDeDix(15)) {
+            verifier(suivant == ecrireDecimal(somme, fraction->decimales, separateur));
+            return 0;
+        }
+    }
+    // Beyond 15 digits: the sum rounded to the decimals written, never more than typed.
+    const std::size_t ecrites = decimalesEcrites(suivant, separateur);
+    verifier(ecrites <= decimalesEcrites(std::string(texte), separateur));
+    const double demiUnite = 0.5 / std::pow(10.0, static_cast<double>(ecrites));
+    verifier(std::fabs(*relu - (*tape + 1.0)) <= demiUnite * (1 + 1e-9) + std::fabs(*relu) * 1e-15);
     return 0;
 }

@@ -47,7 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasTic{"negatif", "-5", ",", "-4"}, CasTic{"moins_un", "-1", ",", "0"},
         CasTic{"fraction_negative", "-0,5", ",", "0,5"}, CasTic{"zero_negatif", "-0", ",", "1"},
         CasTic{"separateur_arabe", "2\u066B5", "\u066B", "3\u066B5"},
-        CasTic{"fin_de_journee", "86399", ",", "86400"}),
+        CasTic{"fin_de_journee", "86399", ",", "86400"},
+        // A double holds 15,01 + 1 as 16,009999999999998: the count keeps the typed decimals.
+        CasTic{"centieme_sans_bruit", "15,01", ",", "16,01"},
+        CasTic{"pi_sans_bruit", "3,14", ",", "4,14"},
+        CasTic{"pi_sans_bruit_point", "2.14", ".", "3.14"},
+        CasTic{"zero_final_tape", "0,10", ",", "1,1"},
+        CasTic{"entier_ecrit_en_fraction", "5,0", ",", "6"},
+        CasTic{"fraction_negative_reste_negative", "-1,5", ",", "-0,5"},
+        CasTic{"zero_ecrit_en_fraction_negative", "-1,00", ",", "0"},
+        CasTic{"quinze_chiffres", "12345678901,2345", ",", "12345678902,2345"},
+        // More decimals than a double holds: rounded to its 15 significant digits.
+        CasTic{"trop_de_decimales", "0,12345678901234567", ",", "1,12345678901235"}),
     nomDuCas);
 
 // A spoiled count starts again from nothing.
@@ -101,6 +112,23 @@ TEST(Tic, UnCompteSuitLesTicsUnParUn) {
         compte = secondeSuivante(compte, ",");
     }
     EXPECT_EQ(compte, "86400");
+}
+
+// A typed fraction keeps its digits: after n ticks the count reads the exact decimal sum.
+TEST(Tic, UneFractionTapeeGardeSesChiffres) {
+    for (int centiemes = 1; centiemes <= 99; ++centiemes) {
+        std::string compte =
+            "0," + std::string(centiemes < 10 ? "0" : "") + std::to_string(centiemes);
+        for (int tic = 1; tic <= 1000; ++tic) {
+            compte = secondeSuivante(compte, ",");
+            std::string attendu =
+                std::to_string(tic) + "," + (centiemes < 10 ? "0" : "") + std::to_string(centiemes);
+            if (attendu.ends_with('0')) {
+                attendu.pop_back(); // ,10 is written ,1
+            }
+            ASSERT_EQ(compte, attendu) << "0," << centiemes << " after " << tic << " ticks";
+        }
+    }
 }
 
 } // namespace
