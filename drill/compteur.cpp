@@ -107,24 +107,26 @@ void sansZerosDeFin(std::string& texte) {
     }
 }
 
-// Plain digits, never an exponent. A fraction keeps at most the typed number of decimals and
-// the digits that a double holds, without trailing zeros; a whole number is as short as reads
-// back.
-std::string ecrireNombre(double valeur, std::size_t decimalesTapees, std::string_view separateur) {
+// How many of the typed decimals the sum holds faithfully: a double's 15 significant digits,
+// counted on the larger of the count and the sum, since 1 - 0,999999999999999 holds the
+// rounding of the count itself.
+int decimalesSures(const Compte& compte, double somme) {
+    const double ampleur = std::max(std::fabs(compte.valeur), std::fabs(somme));
+    const auto tapees = static_cast<int>(std::min<std::size_t>(compte.decimales, chiffresSurs));
+    return std::min(tapees, chiffresSurs - chiffresDeLaPartieEntiere(ampleur));
+}
+
+// Plain digits, never an exponent. A whole number is as short as reads back; a fraction is
+// written with the given decimals at most, without trailing zeros.
+std::string ecrireNombre(double valeur, std::optional<int> decimales, std::string_view separateur) {
     // Wide enough for the longest fixed form of any double (309 digits and a sign).
     std::array<char, 512> tampon{};
-    std::to_chars_result resultat{};
-    if (decimalesTapees == 0) {
-        resultat = std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur,
-                                 std::chars_format::fixed);
-    } else {
-        const int decimales =
-            std::min(static_cast<int>(std::min<std::size_t>(decimalesTapees, chiffresSurs)),
-                     chiffresSurs - chiffresDeLaPartieEntiere(valeur));
-        resultat = std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur,
-                                 std::chars_format::fixed, decimales);
-    }
-    std::string texte(tampon.data(), resultat.ptr);
+    char* const debut = tampon.data();
+    char* const fin = tampon.data() + tampon.size();
+    const std::to_chars_result resultat =
+        decimales ? std::to_chars(debut, fin, valeur, std::chars_format::fixed, *decimales)
+                  : std::to_chars(debut, fin, valeur, std::chars_format::fixed);
+    std::string texte(debut, resultat.ptr);
     sansZerosDeFin(texte);
     sansMoinsDevantZero(texte);
     if (const auto point = texte.find('.'); point != std::string::npos) {
@@ -137,7 +139,11 @@ std::string ecrireNombre(double valeur, std::size_t decimalesTapees, std::string
 
 std::string secondeSuivante(std::string_view texte, std::string_view separateurDecimal) {
     const Compte compte = lireNombre(texte, separateurDecimal).value_or(Compte{0.0, 0});
-    return ecrireNombre(compte.valeur + 1.0, compte.decimales, separateurDecimal);
+    const double somme = compte.valeur + 1.0;
+    if (compte.decimales == 0) {
+        return ecrireNombre(somme, std::nullopt, separateurDecimal);
+    }
+    return ecrireNombre(somme, decimalesSures(compte, somme), separateurDecimal);
 }
 
 } // namespace brivane

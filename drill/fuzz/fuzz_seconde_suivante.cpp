@@ -78,11 +78,12 @@ std::optional<Decimal> lireEnDecimal(std::string_view texte, char separateur) {
     std::string chiffres(texte.substr(0, virgule));
     chiffres += texte.substr(virgule + 1);
     chiffres.erase(0, std::min(chiffres.find_first_not_of('0'), chiffres.size()));
-    if (chiffres.size() > 15) {
-        return std::nullopt;
+    const std::size_t decimales = texte.size() - virgule - 1;
+    if (chiffres.size() > 15 || decimales > 14) {
+        return std::nullopt; // "0,"-and-14 decimals is already 15 digits
     }
     const std::int64_t unites = chiffres.empty() ? 0 : std::stoll(chiffres);
-    return Decimal{negatif ? -unites : unites, texte.size() - virgule - 1};
+    return Decimal{negatif ? -unites : unites, decimales};
 }
 
 // n units of 10^-decimales, written the game's way: no trailing zeros, no "-0".
@@ -151,7 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     if (fraction) {
         const std::int64_t somme = fraction->unites + puissanceDeDix(fraction->decimales);
-        if (somme < puissanceDeDix(15) && -somme < puissanceDeDix(15)) {
+        const std::int64_t limite = puissanceDeDix(15);
+        const bool quinzeChiffres = std::abs(fraction->unites) < limite && std::abs(somme) < limite;
+        if (quinzeChiffres) {
             verifier(suivant == ecrireDecimal(somme, fraction->decimales, separateur));
             return 0;
         }
@@ -160,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const std::size_t ecrites = decimalesEcrites(suivant, separateur);
     verifier(ecrites <= decimalesEcrites(std::string(texte), separateur));
     const double demiUnite = 0.5 / std::pow(10.0, static_cast<double>(ecrites));
-    verifier(std::fabs(*relu - (*tape + 1.0)) <= demiUnite * (1 + 1e-9) + std::fabs(*relu) * 1e-15);
+    verifier(std::fabs(*relu - (*tape + 1.0)) <=
+             demiUnite * (1 + 1e-9) + std::max({std::fabs(*tape), std::fabs(*relu), 1.0}) * 1e-15);
     return 0;
 }
