@@ -12,14 +12,11 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#ifdef BRIVANE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
-
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
-#include <thread>
 
 namespace brivane {
 
@@ -73,28 +70,66 @@ void montrerAuCentre(QWidget& fenetre) {
     fenetre.show();
 }
 
+std::string messageSansAffichage(const Affichages& affichages) {
+    const auto essai = [](const char* variable, const std::optional<std::string>& valeur) {
+        return valeur ? std::string(variable) + "=" + *valeur
+                      : std::string(variable) + " is not set";
+    };
+    std::string message = "brivane: no display could be opened (" +
+                          essai("DISPLAY", affichages.display) + ", " +
+                          essai("WAYLAND_DISPLAY", affichages.waylandDisplay);
+    if (affichages.plateforme) {
+        message += ", QT_QPA_PLATFORM=" + *affichages.plateforme;
+    }
+    return message + "). Start the game from a desktop session.\n";
+}
+
 namespace {
 
-// fontconfig reads its whole configuration the first time Qt asks for a font: the longest
-// single step of the start, and one that needs no display. Begun on a thread of its own, it
-// runs while QApplication waits for the display's answers. Windows has no fontconfig.
-std::jthread lireLaConfigurationDesPolices() {
-#ifdef BRIVANE_FONTCONFIG
-    return std::jthread([] { FcInit(); });
-#else
-    return {};
-#endif
+std::optional<std::string> variable(const char* nom) {
+    if (!qEnvironmentVariableIsSet(nom)) {
+        return std::nullopt;
+    }
+    return qEnvironmentVariable(nom).toStdString();
 }
+
+QtMessageHandler gestionnaireDeQt = nullptr;
+
+// Without a display Qt ends the start with a fatal message, which aborts with a core and
+// tells the player to reinstall. That is the one fatal message Qt's start can give the game:
+// the player is told what was tried, and the game ends as a failed command does.
+void surMessageDuDemarrage(QtMsgType type, const QMessageLogContext& contexte,
+                           const QString& message) {
+    if (type != QtFatalMsg) {
+        gestionnaireDeQt(type, contexte, message);
+        return;
+    }
+    const Affichages affichages{variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
+                                variable("QT_QPA_PLATFORM")};
+    std::fputs(messageSansAffichage(affichages).c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// The application, or the end of the program with a plain message when no display opens.
+class ApplicationOuMessage {
+public:
+    ApplicationOuMessage(int& argc, char** argv)
+        : avant_(gestionnaireDeQt = qInstallMessageHandler(surMessageDuDemarrage))
+        , application_(argc, argv) {
+        qInstallMessageHandler(avant_);
+    }
+
+private:
+    QtMessageHandler avant_;
+    QApplication application_;
+};
 
 } // namespace
 
 int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& avantDAfficher) {
     choisirPlateforme(std::span(argv, static_cast<std::size_t>(argc)));
-    std::jthread polices = lireLaConfigurationDesPolices();
-    const QApplication application(argc, argv);
-    if (polices.joinable()) {
-        polices.join(); // before the first widget asks for a font
-    }
+    const ApplicationOuMessage application(argc, argv);
     adopterLaPoliceDeLaFenetre();
     QApplication::setApplicationName(QString::fromUtf8(identite::nom));
     QApplication::setApplicationVersion(QString::fromUtf8(identite::version));

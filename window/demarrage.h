@@ -27,6 +27,16 @@ std::optional<std::string> plateformeVoulue(const Session& session);
 // the game wants a platform. Must run before the QApplication exists.
 void choisirPlateforme(std::span<char* const> arguments);
 
+// The display variables as the game found them, for the message when none opens.
+struct Affichages {
+    std::optional<std::string> display;        // DISPLAY
+    std::optional<std::string> waylandDisplay; // WAYLAND_DISPLAY
+    std::optional<std::string> plateforme;     // QT_QPA_PLATFORM, set by the player or the game
+};
+
+// What the game says on stderr, before it ends with status 1, when no display could be opened.
+std::string messageSansAffichage(const Affichages& affichages);
+
 // Makes the window's font the application's. Qt lays out each new line edit once in the
 // application's font before it takes its window's: with the two the same, the start loads no
 // font that the player never sees. Call it once the QApplication exists.
