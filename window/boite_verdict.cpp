@@ -4,7 +4,10 @@
 
 #include "boite_verdict.h"
 
+#include "placement.h"
+
 #include <QMessageBox>
+#include <QScreen>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -26,10 +29,25 @@ QMessageBox::Icon iconeQt(Icone icone) {
     return QMessageBox::Warning;
 }
 
+// Qt sizes a message box only as it shows it, just before the window system maps it: that is
+// when it can be placed over the middle of the game's window, frames included, as Windows' own
+// box stands.
+class BoiteVerdict final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evenement) override {
+        QMessageBox::showEvent(evenement);
+        const QWidget& jeu = *parentWidget()->window();
+        placerAuMilieuDe(*this, jeu.frameGeometry(), jeu.screen()->availableGeometry());
+    }
+};
+
 } // namespace
 
 std::unique_ptr<QMessageBox> creerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    return std::make_unique<QMessageBox>(
+    return std::make_unique<BoiteVerdict>(
         iconeQt(verdict.icone), QString::fromStdString(verdict.titre),
         QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
 }

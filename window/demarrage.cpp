@@ -6,6 +6,7 @@
 
 #include "form1.h"
 #include "identite.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -55,18 +56,11 @@ void adopterLaPoliceDeLaFenetre() {
     QApplication::setFont(Form1::policeDeLaFenetre());
 }
 
+// A new window opens on the primary screen, as the system's own do on Windows: before it is
+// shown, the window's own screen is merely the one under its default place.
 void montrerAuCentre(QWidget& fenetre) {
-    // Creating the native window first lets the platform tell the frame around it, so that the
-    // whole window, not only its client area, lands in the middle. An X11 window manager adds
-    // its frame only once the window is mapped: there, creating it first would tell nothing and
-    // cost round trips to the X server.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        fenetre.winId();
-    }
-    const QRect ecran = fenetre.screen()->availableGeometry();
-    QRect cadre = fenetre.frameGeometry();
-    cadre.moveCenter(ecran.center());
-    fenetre.move(cadre.topLeft());
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    placerAuMilieuDe(fenetre, ecran, ecran);
     fenetre.show();
 }
 

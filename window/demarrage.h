@@ -42,7 +42,7 @@ std::string messageSansAffichage(const Affichages& affichages);
 // font that the player never sees. Call it once the QApplication exists.
 void adopterLaPoliceDeLaFenetre();
 
-// Shows a top-level window in the middle of the screen that holds it, frame included.
+// Shows a top-level window in the middle of the primary screen, frame included.
 void montrerAuCentre(QWidget& fenetre);
 
 // The game's whole start, from the command line to the end of its event loop, whose status it

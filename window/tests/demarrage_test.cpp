@@ -6,6 +6,7 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -53,7 +54,24 @@ TEST(Demarrage, LaFenetreEstMontreeAuMilieuDeLEcran) {
     Form1 fenetre;
     montrerAuCentre(fenetre);
     EXPECT_TRUE(fenetre.isVisible());
-    EXPECT_EQ(fenetre.frameGeometry().center(), fenetre.screen()->availableGeometry().center());
+    const QScreen* principal = QGuiApplication::primaryScreen();
+    EXPECT_EQ(fenetre.frameGeometry().center(), principal->availableGeometry().center());
+    EXPECT_EQ(fenetre.screen(), principal);
+}
+
+// Run with two screens (deux_ecrans.json; Qt makes the first name in sort order the primary
+// screen), the primary one to the right: a window not shown
+// yet lies at the left, on the other one.
+TEST(DeuxEcrans, LaFenetreSOuvreSurLEcranPrincipal) {
+    if (QGuiApplication::screens().size() < 2) {
+        GTEST_SKIP() << "one screen only";
+    }
+    Form1 fenetre;
+    ASSERT_NE(fenetre.screen(), QGuiApplication::primaryScreen()) << "no case to test";
+    montrerAuCentre(fenetre);
+    const QScreen* principal = QGuiApplication::primaryScreen();
+    EXPECT_EQ(fenetre.screen(), principal);
+    EXPECT_EQ(fenetre.frameGeometry().center(), principal->availableGeometry().center());
 }
 
 } // namespace

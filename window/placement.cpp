@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "placement.h"
+
+#include "cadre.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace brivane {
+
+QPoint coinDuClient(const QRect& zone, const QRect& ecran, QSize client, QMargins cadre) {
+    QRect exterieur(QPoint(), client.grownBy(cadre));
+    exterieur.moveCenter(zone.center());
+    // The right end last, so that the close box wins over the left end on a narrow screen.
+    const int gauche =
+        std::min(std::max(exterieur.left(), ecran.left()), ecran.right() + 1 - exterieur.width());
+    // The top last, so that the title bar wins over the bottom on a low screen.
+    const int haut =
+        std::max(std::min(exterieur.top(), ecran.bottom() + 1 - exterieur.height()), ecran.top());
+    return {gauche + cadre.left(), haut + cadre.top()};
+}
+
+void placerAuMilieuDe(QWidget& fenetre, const QRect& zone, const QRect& ecran) {
+    const QMargins cadre = preparerLeCadre(fenetre);
+    // The client's own place: with its frame known, the window goes exactly there.
+    fenetre.setGeometry(QRect(coinDuClient(zone, ecran, fenetre.size(), cadre), fenetre.size()));
+}
+
+} // namespace brivane
