@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The real game under a real X11 window manager, in an X server that xvfb-run started:
+# - the window is mapped once, where it asked to be before mapping;
+# - its frame stands in the middle of the screen within 2 px, or, on a screen too small for
+#   it, with its title bar at the top edge and its close box at the right edge;
+# - its Motif hints offer moving and closing only, and the window manager allows neither
+#   resizing nor maximizing;
+# - the verdict box's frame stands over the middle of the game's frame within 2 px.
+# Usage: gestionnaire_de_fenetres.sh GAME WINDOW-MANAGER [ITS ARGUMENTS...]
+set -euo pipefail
+
+jeu=$1
+shift
+nom=$1 # for the messages: the window manager's own name, not that of a wrapper
+if [ "$nom" = dbus-run-session ]; then
+    nom=$3
+fi
+attente=10 # seconds, for each step
+
+echouer() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+attendre() { # what, then a command that succeeds once it has happened
+    local quoi=$1 fin=$((SECONDS + attente))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$fin" ] || echouer "$quoi"
+        sleep 0.1
+    done
+}
+
+fenetre_nommee() { # a visible window whose whole name is $1
+    timeout "$attente" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# "left top width height" of a window's frame, from its client area and _NET_FRAME_EXTENTS.
+cadre() {
+    local infos marges
+    infos=$(xwininfo -id "$1")
+    marges=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    [ -n "$marges" ] || marges="0 0 0 0"
+    awk -v marges="$marges" '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { l = $2 } /Height:/ { h = $2 }
+        END { split(marges, m, " "); print x - m[1], y - m[3], l + m[1] + m[2], h + m[3] + m[4] }
+    ' <<<"$infos"
+}
+
+# Succeeds when two middles, each given as twice a coordinate, are within 2 px.
+a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+"$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
+attendre "the window manager $nom did not start" \
+    bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+# The window manager's own check window is there before it manages the screen: a moment more.
+sleep 0.5
+
+QT_QPA_PLATFORM=xcb "$jeu" &
+fenetre=$(fenetre_nommee 'Brivane v1\.2, by brivane@example\.org') || true
+[ -n "$fenetre" ] || echouer "the window did not appear"
+attendre "no frame extents on the window" \
+    bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
+sleep 0.3 # the window manager may still be moving it: a jump would show now
+
+read -r largeur_ecran hauteur_ecran < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+read -r gauche haut largeur hauteur < <(cadre "$fenetre")
+echo "$nom: frame $largeur x $hauteur at $gauche,$haut on a $largeur_ecran x $hauteur_ecran screen"
+
+# Mapped once: where the window manager put it is where it asked to be before mapping, the
+# client's corner with static gravity, the frame's with north-west gravity.
+infos=$(xwininfo -id "$fenetre")
+client=$(awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x ", " y}' <<<"$infos")
+indications=$(xprop -id "$fenetre" WM_NORMAL_HINTS)
+demande=$(sed -n 's/.*specified location: //p' <<<"$indications")
+if grep -q "gravity: NorthWest" <<<"$indications"; then
+    client="$gauche, $haut"
+fi
+[ "$client" = "$demande" ] || echouer "the window asked for $demande and stands at $client"
+
+if ((largeur <= largeur_ecran && hauteur <= hauteur_ecran)); then
+    a_deux_pixels $((2 * gauche + largeur)) "$largeur_ecran" ||
+        echouer "frame not centred across: $gauche, width $largeur"
+    a_deux_pixels $((2 * haut + hauteur)) "$hauteur_ecran" ||
+        echouer "frame not centred down: $haut, height $hauteur"
+    echo "$nom: the frame is centred"
+else
+    ((haut == 0)) || echouer "on a small screen the title bar is at $haut, not at the top edge"
+    droite=$((gauche + largeur))
+    ((droite <= largeur_ecran && droite >= largeur_ecran - 2)) ||
+        echouer "on a small screen the frame ends at $droite, not at the right edge"
+    echo "$nom: the title bar and the close box are on the small screen"
+    exit 0
+fi
+
+motif=$(xprop -id "$fenetre" -notype _MOTIF_WM_HINTS | sed -n 's/.*= //p')
+[ "$motif" = "0x3, 0x24, 0x1a, 0x0, 0x0" ] ||
+    echouer "Motif hints $motif, not moving and closing only (0x3, 0x24, 0x1a, 0x0, 0x0)"
+actions=$(xprop -id "$fenetre" -notype _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p')
+echo "$nom: allowed actions: ${actions:-none listed}"
+if grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE)' <<<"$actions"; then
+    echouer "the window manager allows resizing or maximizing a window of fixed size"
+fi
+
+# Centres of "addition" (240, 720, 1815 x 615 twips) and "valider" (2760, 840, 1455 x 495).
+xdotool mousemove --window "$fenetre" 76 68 click 1
+xdotool mousemove --window "$fenetre" 232 72 click 1
+boite=$(fenetre_nommee 'Perdu') || true
+[ -n "$boite" ] || echouer "no \"Perdu\" message box"
+attendre "no frame extents on the box" bash -c "xprop -id $boite _NET_FRAME_EXTENTS | grep -q ="
+sleep 0.3
+read -r bgauche bhaut blargeur bhauteur < <(cadre "$boite")
+echo "$nom: box frame $blargeur x $bhauteur at $bgauche,$bhaut"
+a_deux_pixels $((2 * bgauche + blargeur)) $((2 * gauche + largeur)) ||
+    echouer "box not centred across the game"
+a_deux_pixels $((2 * bhaut + bhauteur)) $((2 * haut + hauteur)) ||
+    echouer "box not centred down the game"
+echo "$nom: the box is centred over the game"
