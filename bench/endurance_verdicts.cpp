@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Memory over many checks in the real window, each with the game's own verdict box, shown and
+// dismissed: the resident set after 1,000 checks and after 10,000, which must stay within 1 %.
+#include "form1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+long residentKio() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * 4; // 4 KiB pages
+}
+
+// One draw and one check; the verdict box is dismissed as soon as it is up.
+void unTour(QPushButton& tirer, QPushButton& valider) {
+    tirer.click();
+    QTimer::singleShot(0, [] {
+        if (QWidget* boite = QApplication::activeModalWidget()) {
+            QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(boite->focusWidget() != nullptr ? boite->focusWidget() : boite, &entree);
+        }
+    });
+    valider.click();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QApplication application(argc, argv);
+    brivane::Form1 fenetre;
+    fenetre.show();
+    auto* tirer = fenetre.findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* valider = fenetre.findChild<QPushButton*>(QStringLiteral("Command5"));
+
+    long apresMille = 0;
+    for (int tour = 1; tour <= 10000; ++tour) {
+        unTour(*tirer, *valider);
+        if (tour == 1000) {
+            apresMille = residentKio();
+        }
+    }
+    const long apresDixMille = residentKio();
+    const double croissance = 100.0 * static_cast<double>(apresDixMille - apresMille) /
+                              static_cast<double>(apresMille);
+    std::printf("| resident memory after 1,000 / 10,000 checks | %ld / %ld KiB (%+.2f %%) |\n",
+                apresMille, apresDixMille, croissance);
+    return croissance <= 1.0 ? 0 : 1;
+}
