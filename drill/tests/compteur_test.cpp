@@ -91,7 +91,8 @@ TEST(Tic, LesGrandsEntiersRestentEnChiffres) {
     // Beyond 2^53 a double no longer holds every whole number: the sum rounds back.
     EXPECT_EQ(secondeSuivante("9007199254740992", ","), "9007199254740992");
 
-    const std::string grand = "1" + std::string(300, '0');
+    std::string grand(301, '0'); // 10^300
+    grand.front() = '1';
     const std::string suivant = secondeSuivante(grand, ",");
     EXPECT_EQ(suivant.find_first_not_of("0123456789"), std::string::npos) << suivant;
     EXPECT_EQ(relire(suivant), 1e300);
