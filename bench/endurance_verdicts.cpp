@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <fstream>
@@ -25,15 +26,22 @@ long residentKio() {
     return resident * 4; // 4 KiB pages
 }
 
-// One draw and one check; the verdict box is dismissed as soon as it is up.
+// Dismisses the verdict box with Return once the X server has shown it, and so once Qt has
+// drawn it: a box dismissed before it is drawn would miss what drawing it keeps.
+void fermerLaBoiteUneFoisVue() {
+    QWidget* boite = QApplication::activeModalWidget();
+    if (boite == nullptr || boite->windowHandle() == nullptr || !boite->windowHandle()->isExposed()) {
+        QTimer::singleShot(1, fermerLaBoiteUneFoisVue);
+        return;
+    }
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(boite->focusWidget() != nullptr ? boite->focusWidget() : boite, &entree);
+}
+
+// One draw and one check, through the game's own verdict box.
 void unTour(QPushButton& tirer, QPushButton& valider) {
     tirer.click();
-    QTimer::singleShot(0, [] {
-        if (QWidget* boite = QApplication::activeModalWidget()) {
-            QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(boite->focusWidget() != nullptr ? boite->focusWidget() : boite, &entree);
-        }
-    });
+    QTimer::singleShot(0, fermerLaBoiteUneFoisVue);
     valider.click();
 }
 

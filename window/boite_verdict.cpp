@@ -44,12 +44,20 @@ protected:
     }
 };
 
+void afficher(QMessageBox& boite, const Verdict& verdict) {
+    boite.setIcon(iconeQt(verdict.icone));
+    boite.setWindowTitle(QString::fromStdString(verdict.titre));
+    boite.setText(QString::fromStdString(verdict.message));
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> creerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    return std::make_unique<BoiteVerdict>(
-        iconeQt(verdict.icone), QString::fromStdString(verdict.titre),
-        QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
+    auto boite = std::make_unique<BoiteVerdict>(&parent);
+    boite->setObjectName(QStringLiteral("boiteVerdict"));
+    boite->setStandardButtons(QMessageBox::Ok);
+    afficher(*boite, verdict);
+    return boite;
 }
 
 #ifdef Q_OS_WIN
@@ -66,8 +74,19 @@ void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
 }
 #else
 void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
+    // One box for all the checks, kept by the game's window: each new box brought a new icon
+    // for its OK button, and Qt's pixmap cache keeps every icon it has drawn until it is full,
+    // so the game grew at every check.
+    QWidget& jeu = *parent.window();
+    auto* boite = jeu.findChild<QMessageBox*>(QStringLiteral("boiteVerdict"),
+                                              Qt::FindDirectChildrenOnly);
+    if (boite == nullptr) {
+        boite = creerBoiteVerdict(jeu, verdict).release();
+    } else {
+        afficher(*boite, verdict);
+    }
     // Modal: QMessageBox also announces its text to screen readers as an alert when shown.
-    creerBoiteVerdict(parent, verdict)->exec();
+    boite->exec();
 }
 #endif
 
