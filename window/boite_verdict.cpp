@@ -6,8 +6,11 @@
 
 #include "placement.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
+#include <QVariant>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -44,20 +47,12 @@ protected:
     }
 };
 
-void afficher(QMessageBox& boite, const Verdict& verdict) {
-    boite.setIcon(iconeQt(verdict.icone));
-    boite.setWindowTitle(QString::fromStdString(verdict.titre));
-    boite.setText(QString::fromStdString(verdict.message));
-}
-
 } // namespace
 
 std::unique_ptr<QMessageBox> creerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    auto boite = std::make_unique<BoiteVerdict>(&parent);
-    boite->setObjectName(QStringLiteral("boiteVerdict"));
-    boite->setStandardButtons(QMessageBox::Ok);
-    afficher(*boite, verdict);
-    return boite;
+    return std::make_unique<BoiteVerdict>(
+        iconeQt(verdict.icone), QString::fromStdString(verdict.titre),
+        QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
 }
 
 #ifdef Q_OS_WIN
@@ -73,18 +68,29 @@ void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
                 MB_OK | static_cast<UINT>(verdict.icone));
 }
 #else
-void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    // One box for all the checks, kept by the game's window: each new box brought a new icon
-    // for its OK button, and Qt's pixmap cache keeps every icon it has drawn until it is full,
-    // so the game grew at every check.
-    QWidget& jeu = *parent.window();
-    auto* boite = jeu.findChild<QMessageBox*>(QStringLiteral("boiteVerdict"),
-                                              Qt::FindDirectChildrenOnly);
-    if (boite == nullptr) {
-        boite = creerBoiteVerdict(jeu, verdict).release();
+namespace {
+
+// Qt's pixmap cache keeps every icon it has drawn until it holds 10 MiB, and each new box
+// brings a new icon for its OK button: the game's window keeps the first one and gives it to
+// every later box, so that the cache holds one. (Keeping the box itself instead is no cure: a
+// box shown again and again makes Qt grow by a connection each time it is activated.)
+void donnerLIconeDuPremierBouton(QWidget& jeu, QMessageBox& boite) {
+    QAbstractButton* ok = boite.button(QMessageBox::Ok);
+    const char* const propriete = "brivaneIconeOk";
+    const QVariant gardee = jeu.property(propriete);
+    if (gardee.isValid()) {
+        ok->setIcon(gardee.value<QIcon>());
     } else {
-        afficher(*boite, verdict);
+        jeu.setProperty(propriete, QVariant::fromValue(ok->icon()));
     }
+}
+
+} // namespace
+
+void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
+    QWidget& jeu = *parent.window();
+    const auto boite = creerBoiteVerdict(jeu, verdict);
+    donnerLIconeDuPremierBouton(jeu, *boite);
     // Modal: QMessageBox also announces its text to screen readers as an alert when shown.
     boite->exec();
 }
