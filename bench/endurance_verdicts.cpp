@@ -28,21 +28,15 @@ long residentKio() {
 
 // Dismisses the verdict box with Return once the X server has shown it, and so once Qt has
 // drawn it: a box dismissed before it is drawn would miss what drawing it keeps.
-void fermerLaBoiteUneFoisVue() {
+void fermerLaBoiteSiVue() {
     QWidget* boite = QApplication::activeModalWidget();
-    if (boite == nullptr || boite->windowHandle() == nullptr || !boite->windowHandle()->isExposed()) {
-        QTimer::singleShot(1, fermerLaBoiteUneFoisVue);
+    if (boite == nullptr || boite->windowHandle() == nullptr ||
+        !boite->windowHandle()->isExposed()) {
         return;
     }
     QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(boite->focusWidget() != nullptr ? boite->focusWidget() : boite, &entree);
-}
-
-// One draw and one check, through the game's own verdict box.
-void unTour(QPushButton& tirer, QPushButton& valider) {
-    tirer.click();
-    QTimer::singleShot(0, fermerLaBoiteUneFoisVue);
-    valider.click();
+    QApplication::sendEvent(boite->focusWidget() != nullptr ? boite->focusWidget() : boite,
+                            &entree);
 }
 
 } // namespace
@@ -54,16 +48,22 @@ int main(int argc, char* argv[]) {
     auto* tirer = fenetre.findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* valider = fenetre.findChild<QPushButton*>(QStringLiteral("Command5"));
 
+    // Looks for a box to dismiss every millisecond, within the box's own event loop too.
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, &fermerLaBoiteSiVue);
+    guetteur.start(1);
+
     long apresMille = 0;
     for (int tour = 1; tour <= 10000; ++tour) {
-        unTour(*tirer, *valider);
+        tirer->click(); // one draw and one check, through the game's own verdict box
+        valider->click();
         if (tour == 1000) {
             apresMille = residentKio();
         }
     }
     const long apresDixMille = residentKio();
-    const double croissance = 100.0 * static_cast<double>(apresDixMille - apresMille) /
-                              static_cast<double>(apresMille);
+    const double croissance =
+        100.0 * static_cast<double>(apresDixMille - apresMille) / static_cast<double>(apresMille);
     std::printf("| resident memory after 1,000 / 10,000 checks | %ld / %ld KiB (%+.2f %%) |\n",
                 apresMille, apresDixMille, croissance);
     return croissance <= 1.0 ? 0 : 1;

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+
 namespace brivane {
 namespace {
 
@@ -29,17 +32,18 @@ TEST(BoiteVerdict, MilleVerdictsNeRemplissentPasLeCacheDesImages) {
     marque.fill(Qt::red);
     QPixmapCache::insert(QStringLiteral("marque"), marque);
 
-    const Verdict verdicts[] = {{false, "Perdu, la réponse est 42", "Perdu", Icone::critique},
-                                {true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation}};
-    for (int i = 0; i < 1000; ++i) {
+    const std::array verdicts = {
+        Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique},
+        Verdict{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation}};
+    for (std::size_t i = 0; i < 1000; ++i) {
         // Drawn whole, as the player sees it, then dismissed.
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, &jeu, [] {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(boite, nullptr);
             boite->grab();
             boite->accept();
         });
-        montrerBoiteVerdict(jeu, verdicts[i % 2]);
+        montrerBoiteVerdict(jeu, verdicts.at(i % 2));
     }
 
     QPixmap retrouvee;

@@ -45,21 +45,37 @@ INSTANTIATE_TEST_SUITE_P(
         CasPlacement{"cadre_metacity", ecran1024, ecran1024, jeu, {0, 37, 0, 0}, {341, 287}},
         CasPlacement{"cadre_xfwm4", ecran1024, ecran1024, jeu, {5, 29, 5, 5}, {341, 281}},
         // A second monitor to the right, with a 32-pixel panel at its top.
-        CasPlacement{"ecran_decale", {1024, 32, 1280, 992}, {1024, 32, 1280, 992}, jeu,
-                     {1, 20, 1, 1}, {1493, 422}},
+        CasPlacement{"ecran_decale",
+                     {1024, 32, 1280, 992},
+                     {1024, 32, 1280, 992},
+                     jeu,
+                     {1, 20, 1, 1},
+                     {1493, 422}},
         // 320 x 200: the title bar at the top edge, the close box at the right edge.
-        CasPlacement{"ecran_trop_petit", {0, 0, 320, 200}, {0, 0, 320, 200}, jeu,
-                     {1, 20, 1, 1}, {-22, 20}},
-        CasPlacement{"ecran_trop_bas", {0, 0, 1024, 200}, {0, 0, 1024, 200}, jeu,
-                     {1, 20, 1, 1}, {341, 20}},
-        CasPlacement{"ecran_trop_etroit", {0, 0, 320, 768}, {0, 0, 320, 768}, jeu,
-                     {1, 20, 1, 1}, {-22, 278}},
+        CasPlacement{
+            "ecran_trop_petit", {0, 0, 320, 200}, {0, 0, 320, 200}, jeu, {1, 20, 1, 1}, {-22, 20}},
+        CasPlacement{
+            "ecran_trop_bas", {0, 0, 1024, 200}, {0, 0, 1024, 200}, jeu, {1, 20, 1, 1}, {341, 20}},
+        CasPlacement{"ecran_trop_etroit",
+                     {0, 0, 320, 768},
+                     {0, 0, 320, 768},
+                     jeu,
+                     {1, 20, 1, 1},
+                     {-22, 278}},
         // The verdict box over the middle of the game's frame, openbox's (340, 258, 343, 251).
-        CasPlacement{"boite_sur_le_jeu", {340, 258, 343, 251}, ecran1024, {205, 84},
-                     {1, 20, 1, 1}, {409, 351}},
+        CasPlacement{"boite_sur_le_jeu",
+                     {340, 258, 343, 251},
+                     ecran1024,
+                     {205, 84},
+                     {1, 20, 1, 1},
+                     {409, 351}},
         // The game pushed against the right edge: its box stays on the screen.
-        CasPlacement{"boite_au_bord", {900, 258, 343, 251}, ecran1024, {205, 84},
-                     {1, 20, 1, 1}, {818, 351}}),
+        CasPlacement{"boite_au_bord",
+                     {900, 258, 343, 251},
+                     ecran1024,
+                     {205, 84},
+                     {1, 20, 1, 1},
+                     {818, 351}}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 } // namespace
