@@ -51,25 +51,49 @@ TEXTE
     cat "$qt/BRIVANE-QT-SOURCE.txt"
 } | crlf >"$contenu/LISEZMOI.txt"
 
-dire "MSI: wixl"
+# The MSI of version $1 into $2. wixl writes UTF-8 into a summary that says Windows-1252, leaves
+# the database's codepage unset, drops IncludeMaximum and Execute="immediate", and gives the exe
+# no version: msibuild sets them afterwards.
+construire_msi() {
+    local version_msi=$1 msi=$2
+    local taille_kio version_exe
+    taille_kio=$(du -sk --apparent-size "$contenu" | cut -f1)
+    # The exe's own FILEVERSION ("1, 2, 0, 0"), so that Windows Installer compares versions.
+    version_exe=$(x86_64-w64-mingw32-windres --input "$contenu/brivane.exe" --input-format coff \
+        --output-format rc | sed -n 's/^ *FILEVERSION \([0-9, ]*\)$/\1/p' | tr -d ' ' | tr , .)
+    [ -n "$version_exe" ] || echouer "brivane.exe has no version record"
+    # wixl takes the files it packs by paths relative to where it runs.
+    cp "$racine/window/windows/brivane.ico" "$sortie/brivane.ico"
+    (cd "$sortie" && wixl --arch x64 -D Version="$version_msi" -D Dossier=Brivane \
+        -D Ico=brivane.ico -D TailleKio="$taille_kio" -o "$msi" "$ici/brivane.wxs")
+    rm "$sortie/brivane.ico"
+
+    local code_de_mise_a_jour uuid page_de_code
+    code_de_mise_a_jour=$(msiinfo export "$msi" Property | sed -n 's/^UpgradeCode\t\(.*\)\r$/\1/p')
+    uuid=$(msiinfo suminfo "$msi" | sed -n 's/^Revision number (UUID): //p')
+    page_de_code=$(mktemp -d)
+    printf '\r\n\r\n1252\t_ForceCodepage\r\n' >"$page_de_code/_ForceCodepage.idt"
+    # One change a call: msibuild takes one option at a time.
+    msibuild "$msi" -i "$page_de_code/_ForceCodepage.idt"
+    msibuild "$msi" -s "Brivane, jeu de calcul mental" "$(iconv -f UTF-8 -t CP1252 <<<"$auteur")" \
+        "x64;1036" "$uuid"
+    local requete
+    for requete in \
+        "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\`='BRIVANE_REMPLACEE'" \
+        "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMin\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$code_de_mise_a_jour', '0.0.0', '$version_msi', 768, 'BRIVANE_REMPLACEE')" \
+        "UPDATE \`CustomAction\` SET \`Type\`=51 WHERE \`Action\`='DossierPourLaDesinstallation'" \
+        "UPDATE \`File\` SET \`Version\`='$version_exe', \`Language\`='1036' WHERE \`File\`='brivane.exe'" \
+        "DELETE FROM \`MsiFileHash\` WHERE \`File_\`='brivane.exe'"; do
+        msibuild "$msi" -q "$requete"
+    done
+    rm -rf "$page_de_code"
+}
+
+dire "MSI: wixl, then msibuild"
+auteur="Les développeurs de Brivane"
 msi=$sortie/brivane-$version-x64.msi
-# wixl takes the files it packs by paths relative to where it runs.
-cp "$racine/window/windows/brivane.ico" "$sortie/brivane.ico"
-(cd "$sortie" && wixl --arch x64 -D Version="$version" -D Dossier=Brivane -D Ico=brivane.ico \
-    -o "$msi" "$ici/brivane.wxs")
-rm "$sortie/brivane.ico"
-# Read into variables first: grep -q ends early, and pipefail would take the writer's broken
-# pipe for a failure.
-proprietes=$(msiinfo export "$msi" Property)
-grep -q $'^ProductLanguage\t1036' <<<"$proprietes" ||
-    echouer "the MSI's product language is not French (1036)"
-grep -q $'^ProductVersion\t'"$version" <<<"$proprietes" ||
-    echouer "the MSI's version is not $version"
-grep -q $'^ARPPRODUCTICON\tbrivane.ico' <<<"$proprietes" ||
-    echouer "the MSI names no icon for Programs and Features"
-# The major-upgrade rule: a later version with the same UpgradeCode replaces this one.
-grep -qi 'b96fc42b-dd75-49e7-b5aa-720ac14104de' <<<"$(msiinfo export "$msi" Upgrade)" ||
-    echouer "the MSI has no upgrade rule for its UpgradeCode"
+construire_msi "$version" "$msi"
+bash "$ici/regles_msi.sh" "$msi" "$version"
 
 dire "zip"
 zip_=$sortie/brivane-$version-windows-x64.zip
@@ -85,42 +109,96 @@ jouer() { # the end-to-end run on an X server of its own
         "$wine" "$1" "$construction/window/tests/windows/brivane_sonde.exe"
 }
 
-dire "MSI: install, play, uninstall under Wine"
+dire "MSI: install, play, rebuild, upgrade, downgrade, uninstall under Wine"
 export WINEPREFIX=$construction/wine-msi
 rm -rf "$WINEPREFIX" # nothing installed before
 preparer_le_prefixe
-"$wine" msiexec /i "$("$wine" winepath -w "$msi" 2>/dev/null | tr -d '\r')" /qn
+# A new prefix says Windows 7 here, which the MSI refuses: a player's machine says 10 or 11.
+"$wine" winecfg /v win10
+installer() { "$wine" msiexec /i "$("$wine" winepath -w "$1" 2>/dev/null | tr -d '\r')" /qn; }
+desinstaller() { "$wine" msiexec /x "$("$wine" winepath -w "$1" 2>/dev/null | tr -d '\r')" /qn; }
 installe="$WINEPREFIX/drive_c/Program Files/Brivane"
 # The machine's Start menu. Wine's msiexec puts a per-machine shortcut in the user's menu
 # instead: either counts here, and a Windows tester should find it in the machine's.
 raccourcis=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Brivane.lnk"
     "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Brivane.lnk")
 raccourci_present() { [ -f "${raccourcis[0]}" ] || [ -f "${raccourcis[1]}" ]; }
-for fichier in brivane.exe LICENCE.txt LGPL-3.0-Qt.txt LISEZMOI.txt; do
-    [ -f "$installe/$fichier" ] || echouer "the MSI did not install $fichier in Program Files\\Brivane"
-done
+# Programs and Features: the uninstall entries, one "name<TAB>value" line per value.
+entrees() {
+    "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+        tr -d '\r' | LC_ALL=C sed -n 's/^ *\([A-Za-z]*\) *REG_[A-Z_]* *\(.*\)$/\1\t\2/p'
+}
+# Exactly one Brivane entry, of version $1, and the installed files are those of build $2.
+une_seule_entree() {
+    local liste
+    liste=$(entrees)
+    [ "$(grep -c $'^DisplayName\tBrivane$' <<<"$liste")" = 1 ] ||
+        echouer "Programs and Features does not list Brivane exactly once: $(grep -c $'^DisplayName\tBrivane$' <<<"$liste") entries"
+    grep -qx $'DisplayVersion\t'"$1" <<<"$liste" || echouer "Programs and Features does not show version $1"
+    for fichier in brivane.exe LICENCE.txt LGPL-3.0-Qt.txt LISEZMOI.txt; do
+        [ -f "$installe/$fichier" ] || echouer "$fichier is not in Program Files\\Brivane"
+    done
+    [ "$(tail -n 1 "$installe/LISEZMOI.txt")" = "$2" ] ||
+        echouer "Program Files\\Brivane does not hold the files of build $2"
+}
+# Builds of the same version and of a higher one (for this test only), each with its own mark
+# at the end of LISEZMOI.txt.
+lisezmoi=$(cat "$contenu/LISEZMOI.txt")
+construire_variante() { # version, mark, MSI
+    printf '%s\n%s' "$lisezmoi" "$2" >"$contenu/LISEZMOI.txt"
+    construire_msi "$1" "$3"
+}
+construire_variante "$version" "construction A" "$sortie/a.msi"
+construire_variante "$version" "construction B" "$sortie/b.msi"
+construire_variante 1.99 "construction C" "$sortie/c.msi"
+printf '%s' "$lisezmoi" >"$contenu/LISEZMOI.txt"
+
+installer "$sortie/a.msi"
+une_seule_entree "$version" "construction A"
 raccourci_present || echouer "no Start-menu shortcut named Brivane"
-"$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
-    tr -d '\r' >"$sortie/desinstallation.txt"
-grep -aq 'DisplayName.*Brivane' "$sortie/desinstallation.txt" ||
-    echouer "Brivane is not in Programs and Features"
-grep -aq "DisplayVersion.*$version" "$sortie/desinstallation.txt" ||
-    echouer "Programs and Features does not show version $version"
+liste=$(entrees)
+for attendu in $'NoModify\t0x1' $'NoRepair\t0x1' $'HelpLink\thttps://example.org/brivane' \
+    $'Contact\tbrivane@example.org' $'InstallLocation\tC:\\Program Files\\Brivane\\'; do
+    grep -qxF "$attendu" <<<"$liste" || echouer "Programs and Features lacks: ${attendu/$'\t'/ = }"
+done
+# The publisher's "é" is one character, not the two of UTF-8 bytes read as Windows-1252 (reg
+# writes it in the console's codepage).
+LC_ALL=C grep -qx $'Publisher\tLes d[^v]veloppeurs de Brivane' <<<"$liste" ||
+    echouer "Programs and Features shows the publisher mis-encoded"
+# Wine shows ARPSIZE as Size and leaves EstimatedSize at 0; Windows fills in EstimatedSize.
+grep -qE $'^Size\t[1-9][0-9]*$' <<<"$liste" || echouer "Programs and Features has no size"
 # Programs and Features draws the product icon that the installer keeps in its cache.
 compgen -G "$WINEPREFIX/drive_c/windows/Installer/{*}/brivane.ico" >/dev/null ||
     echouer "the installer kept no icon for Programs and Features"
 jouer "$installe/brivane.exe"
-"$wine" msiexec /x "$("$wine" winepath -w "$msi" 2>/dev/null | tr -d '\r')" /qn
+
+installer "$sortie/b.msi"
+une_seule_entree "$version" "construction B"
+installer "$sortie/c.msi"
+une_seule_entree 1.99 "construction C"
+if installer "$sortie/a.msi"; then
+    echouer "an older version installed over a newer one"
+fi
+une_seule_entree 1.99 "construction C"
+
+desinstaller "$sortie/c.msi"
 [ ! -e "$installe" ] || echouer "uninstalling left Program Files\\Brivane behind"
 ! raccourci_present || echouer "uninstalling left the shortcut behind"
-if "$wine" reg query 'HKLM\Software\Brivane' >/dev/null 2>&1; then
+if "$wine" reg query 'HKCU\Software\Brivane' >/dev/null 2>&1; then
     echouer "uninstalling left the registry key behind"
 fi
-if "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
-    tr -d '\r' | grep -a 'DisplayName.*Brivane' >/dev/null; then
+if grep -q $'^DisplayName\tBrivane$' <<<"$(entrees)"; then
     echouer "uninstalling left Brivane in Programs and Features"
 fi
-rm -f "$sortie/desinstallation.txt"
+
+# Windows older than 10 1607 refuses the MSI, and it installs nothing.
+"$wine" winecfg /v win7
+if installer "$msi"; then
+    echouer "the MSI installed on Windows 7"
+fi
+[ ! -e "$installe" ] || echouer "the MSI refused on Windows 7 left files behind"
+"$wine" winecfg /v win10
+rm -f "$sortie/a.msi" "$sortie/b.msi" "$sortie/c.msi"
 
 dire "zip: play from a folder of its own under Wine"
 export WINEPREFIX=$construction/wine-zip
