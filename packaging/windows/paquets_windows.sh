@@ -27,9 +27,37 @@ echouer() {
 }
 crlf() { sed 's/$/\r/' "$@"; } # Windows line ends
 
+# Authenticode signing, when a certificate is given: BRIVANE_SIGNATURE_PKCS12 names a PKCS#12
+# file (certificate and key), BRIVANE_SIGNATURE_MOT_DE_PASSE a file holding its password, and
+# BRIVANE_SIGNATURE_HORODATAGE, if set, a timestamp server (RFC 3161). BRIVANE_SIGNATURE_AC, if
+# set, is the certificate to verify the signatures against (a CI run's own). Without a
+# certificate the packages are built unsigned, and the build says so.
+signer() {
+    local fichier=$1
+    if [ -z "${BRIVANE_SIGNATURE_PKCS12:-}" ]; then
+        dire "not signed (BRIVANE_SIGNATURE_PKCS12 is not set): $(basename "$fichier")"
+        return
+    fi
+    local horodatage=()
+    if [ -n "${BRIVANE_SIGNATURE_HORODATAGE:-}" ]; then
+        horodatage=(-ts "$BRIVANE_SIGNATURE_HORODATAGE")
+    fi
+    osslsigncode sign -pkcs12 "$BRIVANE_SIGNATURE_PKCS12" \
+        -readpass "${BRIVANE_SIGNATURE_MOT_DE_PASSE:?BRIVANE_SIGNATURE_MOT_DE_PASSE is not set}" \
+        -h sha256 -n "Brivane" -i "https://example.org/brivane" "${horodatage[@]}" \
+        -in "$fichier" -out "$fichier.signe" >/dev/null
+    mv "$fichier.signe" "$fichier"
+    if [ -n "${BRIVANE_SIGNATURE_AC:-}" ]; then
+        osslsigncode verify -CAfile "$BRIVANE_SIGNATURE_AC" -in "$fichier" >/dev/null ||
+            echouer "the signature of $(basename "$fichier") does not verify"
+    fi
+    dire "signed: $(basename "$fichier")"
+}
+
 # What both packages carry: the game, Brivane's licence, Qt's, and a note on how it was made.
 contenu=$sortie/Brivane
 x86_64-w64-mingw32-strip -o "$contenu/brivane.exe" "$construction/window/brivane.exe"
+signer "$contenu/brivane.exe" # before it goes into either package
 crlf "$racine/LICENSE" >"$contenu/LICENCE.txt"
 crlf "$qt/LGPL-3.0-only.txt" >"$contenu/LGPL-3.0-Qt.txt"
 {
@@ -94,6 +122,7 @@ auteur="Les développeurs de Brivane"
 msi=$sortie/brivane-$version-x64.msi
 construire_msi "$version" "$msi"
 bash "$ici/regles_msi.sh" "$msi" "$version"
+signer "$msi"
 
 dire "zip"
 zip_=$sortie/brivane-$version-windows-x64.zip
