@@ -9,3 +9,6 @@ if(NOT DEFINED ENV{BRIVANE_QT_WINDOWS})
 endif()
 include($ENV{BRIVANE_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sous-wine.cmake)
+# Qt for Windows is built with a section for each function and datum: the linker drops what
+# the game never reaches.
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--gc-sections")

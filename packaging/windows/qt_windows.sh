@@ -50,6 +50,19 @@ options=(
     -DFEATURE_gui=ON
     -DFEATURE_widgets=ON
     -DFEATURE_testlib=ON
+    # Size: what a window of labels, line edits, buttons and a message box never uses.
+    -DCMAKE_C_FLAGS_RELEASE=-Os
+    -DCMAKE_CXX_FLAGS_RELEASE=-Os
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections" # so that the game's link drops the rest
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_mimetype=OFF
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_filedialog=OFF
+    -DFEATURE_ico=OFF
 )
 
 # The compilers alone. Qt's own toolchain file loads this one again for every program built
@@ -62,6 +75,11 @@ cle=$({
 } | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/brivane
 prefixe=$cache/qt-windows-${version//[^0-9A-Za-z.+-]/_}-$cle
+
+# One build at a time for a key: a second one waits, then finds the first one's Qt.
+mkdir -p "$cache"
+exec 9>"$cache/qt-windows-$cle.lock"
+flock 9
 
 if [ -f "$prefixe/.complet" ]; then
     dire "Qt for Windows $version: reusing $prefixe"
