@@ -38,7 +38,7 @@ public:
 
     explicit Form1(Liens liens = liensDuProgramme(), QWidget* parent = nullptr);
 
-    // The font of the whole window but the "sec" label.
+    // The font of the whole window but Label6, the "sec" after the seconds box (named sec).
     static QFont policeDeLaFenetre();
 
     const Exercice& exercice() const { return exercice_; }

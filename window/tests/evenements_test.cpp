@@ -60,7 +60,8 @@ TEST_F(Evenements, UnSecondTirageRemplaceLePremierSansRelancerLeCompteur) {
     tic();
     tic();
     const int resteAvantTirage = timer()->remainingTime();
-    QTest::qWait(50);
+    // Until the timer has measurably run on, so that a restart would show.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer()->remainingTime() < resteAvantTirage; }));
     cliquer("Command4");
 
     EXPECT_EQ(fenetre->exercice(), (Exercice{48, 8, 6}));

@@ -8,6 +8,7 @@
 // Prints what it checks and exits 1 on the first fault. Every wait is bounded.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -263,14 +264,18 @@ int sonderFenetre() {
         echouer("the verdict box does not say \"Perdu, la réponse est \" and the sum");
     }
     std::printf("verdict box \"Perdu\": the answer was %ls\n", somme.c_str());
-    std::this_thread::sleep_for(500ms); // drawn
     HWND controle = controleIcone(boite);
     if (controle == nullptr) {
         echouer("the verdict box shows no icon");
     }
+    const int cote = GetSystemMetrics(SM_CXICON);
+    // Drawn once it looks like one of the two icons; the figures below tell which.
+    attendre([&] {
+        return std::max(ressemblance(boite, controle, IDI_HAND),
+                        ressemblance(boite, controle, IDI_EXCLAMATION)) >= cote * cote * 9 / 10;
+    });
     const int commeArret = ressemblance(boite, controle, IDI_HAND);
     const int commeExclamation = ressemblance(boite, controle, IDI_EXCLAMATION);
-    const int cote = GetSystemMetrics(SM_CXICON);
     std::printf("icon: %d of %d pixels as the stop icon, %d as the exclamation\n", commeArret,
                 cote * cote, commeExclamation);
     if (commeArret < cote * cote * 9 / 10 || commeArret <= commeExclamation) {
