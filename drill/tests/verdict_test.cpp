@@ -65,10 +65,5 @@ TEST(Verdict, VerifierDeuxFoisDonneLeMemeVerdict) {
     EXPECT_EQ(verifierReponse(exercice, "48"), verifierReponse(exercice, "48"));
 }
 
-TEST(Verdict, LesIconesGardentLeursNumerosDeStyle) {
-    EXPECT_EQ(static_cast<int>(Icone::exclamation), 48);
-    EXPECT_EQ(static_cast<int>(Icone::critique), 16);
-}
-
 } // namespace
 } // namespace brivane

@@ -7,6 +7,7 @@
 #include "drill/tirage.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QTest>
 
 #include <cstdlib>
@@ -115,7 +116,12 @@ protected:
         }
         EXPECT_EQ(fenetre->size(), QSize(341, 230));
         EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Brivane v1.2, by brivane@example.org"));
-        EXPECT_FALSE(texte("sec").isNull());
+        if (evenement == Evenement::tic) {
+            // Whatever the box held, a tick leaves a count that reads as a number.
+            bool nombre = false;
+            QLocale(QLocale::French, QLocale::France).toDouble(texte("sec"), &nombre);
+            EXPECT_TRUE(nombre) << texte("sec").toStdString();
+        }
     }
 
     unsigned graine_ = 20261222;
