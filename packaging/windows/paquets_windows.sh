@@ -159,10 +159,10 @@ entrees() {
 }
 # Exactly one Brivane entry, of version $1, and the installed files are those of build $2.
 une_seule_entree() {
-    local liste
+    local liste nombre
     liste=$(entrees)
-    [ "$(grep -c $'^DisplayName\tBrivane$' <<<"$liste")" = 1 ] ||
-        echouer "Programs and Features does not list Brivane exactly once: $(grep -c $'^DisplayName\tBrivane$' <<<"$liste") entries"
+    nombre=$(grep -c $'^DisplayName\tBrivane$' <<<"$liste" || true)
+    [ "$nombre" = 1 ] || echouer "Programs and Features does not list Brivane exactly once: $nombre entries"
     grep -qx $'DisplayVersion\t'"$1" <<<"$liste" || echouer "Programs and Features does not show version $1"
     for fichier in brivane.exe LICENCE.txt LGPL-3.0-Qt.txt LISEZMOI.txt; do
         [ -f "$installe/$fichier" ] || echouer "$fichier is not in Program Files\\Brivane"
@@ -170,20 +170,20 @@ une_seule_entree() {
     [ "$(tail -n 1 "$installe/LISEZMOI.txt")" = "$2" ] ||
         echouer "Program Files\\Brivane does not hold the files of build $2"
 }
-# Builds of the same version and of a higher one (for this test only), each with its own mark
-# at the end of LISEZMOI.txt.
-lisezmoi=$(cat "$contenu/LISEZMOI.txt")
+# The shipped MSI is build A. A rebuild of the same version, B, and a higher version, C (for this
+# test only), each carry a mark of their own at the end of LISEZMOI.txt.
+cp "$contenu/LISEZMOI.txt" "$sortie/LISEZMOI.livre"
+marque_livree=$(tail -n 1 "$contenu/LISEZMOI.txt")
 construire_variante() { # version, mark, MSI
-    printf '%s\n%s' "$lisezmoi" "$2" >"$contenu/LISEZMOI.txt"
+    { cat "$sortie/LISEZMOI.livre" && printf '%s\n' "$2"; } >"$contenu/LISEZMOI.txt"
     construire_msi "$1" "$3"
 }
-construire_variante "$version" "construction A" "$sortie/a.msi"
 construire_variante "$version" "construction B" "$sortie/b.msi"
 construire_variante 1.99 "construction C" "$sortie/c.msi"
-printf '%s' "$lisezmoi" >"$contenu/LISEZMOI.txt"
+mv "$sortie/LISEZMOI.livre" "$contenu/LISEZMOI.txt"
 
-installer "$sortie/a.msi"
-une_seule_entree "$version" "construction A"
+installer "$msi"
+une_seule_entree "$version" "$marque_livree"
 raccourci_present || echouer "no Start-menu shortcut named Brivane"
 liste=$(entrees)
 for attendu in $'NoModify\t0x1' $'NoRepair\t0x1' $'HelpLink\thttps://example.org/brivane' \
@@ -205,7 +205,7 @@ installer "$sortie/b.msi"
 une_seule_entree "$version" "construction B"
 installer "$sortie/c.msi"
 une_seule_entree 1.99 "construction C"
-if installer "$sortie/a.msi"; then
+if installer "$msi"; then
     echouer "an older version installed over a newer one"
 fi
 une_seule_entree 1.99 "construction C"
@@ -227,7 +227,7 @@ if installer "$msi"; then
 fi
 [ ! -e "$installe" ] || echouer "the MSI refused on Windows 7 left files behind"
 "$wine" winecfg /v win10
-rm -f "$sortie/a.msi" "$sortie/b.msi" "$sortie/c.msi"
+rm -f "$sortie/b.msi" "$sortie/c.msi"
 
 dire "zip: play from a folder of its own under Wine"
 export WINEPREFIX=$construction/wine-zip

@@ -19,7 +19,7 @@ essayer() { # what it is, what stderr must name, then env arguments
     local quoi=$1 attendu=$2
     shift 2
     local erreurs statut=0
-    erreurs=$(cd "$(mktemp -d)" && ulimit -c 0 && timeout 30 env "$@" "$jeu" 2>&1 >/dev/null) ||
+    erreurs=$(cd "$runtime" && ulimit -c 0 && timeout 30 env "$@" "$jeu" 2>&1 >/dev/null) ||
         statut=$?
     [ "$statut" -eq 1 ] || echouer "$quoi: status $statut, not 1; stderr: $erreurs"
     grep -qF "brivane: no display could be opened" <<<"$erreurs" ||
@@ -31,7 +31,7 @@ essayer() { # what it is, what stderr must name, then env arguments
     echo "$quoi: status 1, \"$attendu\" named"
 }
 
-runtime=$(mktemp -d) # Qt's Wayland plugin wants one; the game must fail for the display alone
+runtime=$(mktemp -d) # Qt's Wayland plugin wants one; the starts also run in it, away from the build
 trap 'rm -rf "$runtime"' EXIT
 essayer "no display at all" "DISPLAY is not set" \
     -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime"
