@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The MSI as a player and an administrator meet it, under Wine in a prefix of its own: it
+# installs its files and shortcut, fills Programs and Features, and the installed game plays end
+# to end; a rebuild of the same version and a higher version each replace it, leaving one entry;
+# an older version is refused; uninstalling leaves nothing; Windows 7 is refused.
+# Run under xvfb-run. Usage: msi_sous_wine.sh WINE PROBE.exe MSI VERSION ZIP PREFIX
+set -euo pipefail
+ici=$(cd "$(dirname "$0")" && pwd)
+wine=$1
+sonde=$2
+msi=$3
+version=$4
+zip_=$5
+export WINEPREFIX=$6
+export WINEDEBUG=-all
+# shellcheck source-path=SCRIPTDIR/../../../window/tests/windows source=prefixe_wine.sh
+source "$ici/../../../window/tests/windows/prefixe_wine.sh"
+
+echouer() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"; "$wineserver" -k 2>/dev/null || true' EXIT
+
+# The shipped MSI is build A. A rebuild of the same version, B, and a higher version, C (for this
+# test only), are made from the same files, each with a mark of its own at the end of
+# LISEZMOI.txt.
+unzip -q "$zip_" -d "$travail"
+marque_livree=$(tail -n 1 "$travail/Brivane/LISEZMOI.txt")
+construire_variante() { # version, mark, MSI
+    rm -rf "$travail/variante"
+    cp -r "$travail/Brivane" "$travail/variante"
+    printf '%s\n' "$2" >>"$travail/variante/LISEZMOI.txt"
+    "$ici/../msi.sh" "$travail/variante" "$1" "$3"
+}
+construire_variante "$version" "construction B" "$travail/b.msi"
+construire_variante 1.99 "construction C" "$travail/c.msi"
+
+rm -rf "$WINEPREFIX" # nothing installed before
+preparer_le_prefixe
+# A new prefix says Windows 7 here, which the MSI refuses: a player's machine says 10 or 11.
+"$wine" winecfg /v win10
+chemin_windows() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+installer() { "$wine" msiexec /i "$(chemin_windows "$1")" /qn; }
+desinstaller() { "$wine" msiexec /x "$(chemin_windows "$1")" /qn; }
+installe="$WINEPREFIX/drive_c/Program Files/Brivane"
+# The machine's Start menu. Wine's msiexec puts a per-machine shortcut in the user's menu
+# instead: either counts here, and a Windows tester should find it in the machine's.
+raccourcis=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Brivane.lnk"
+    "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Brivane.lnk")
+raccourci_present() { [ -f "${raccourcis[0]}" ] || [ -f "${raccourcis[1]}" ]; }
+# Programs and Features: the uninstall entries, one "name<TAB>value" line per value.
+entrees() {
+    "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+        tr -d '\r' | LC_ALL=C sed -n 's/^ *\([A-Za-z]*\) *REG_[A-Z_]* *\(.*\)$/\1\t\2/p'
+}
+# Exactly one Brivane entry, of version $1, and the installed files are those of build $2.
+une_seule_entree() {
+    local liste nombre
+    liste=$(entrees)
+    nombre=$(grep -c $'^DisplayName\tBrivane$' <<<"$liste" || true)
+    [ "$nombre" = 1 ] || echouer "Programs and Features does not list Brivane exactly once: $nombre entries"
+    grep -qx $'DisplayVersion\t'"$1" <<<"$liste" || echouer "Programs and Features does not show version $1"
+    for fichier in brivane.exe LICENCE.txt LGPL-3.0-Qt.txt LISEZMOI.txt; do
+        [ -f "$installe/$fichier" ] || echouer "$fichier is not in Program Files\\Brivane"
+    done
+    [ "$(tail -n 1 "$installe/LISEZMOI.txt")" = "$2" ] ||
+        echouer "Program Files\\Brivane does not hold the files of build $2"
+}
+
+echo "install the shipped MSI"
+installer "$msi"
+une_seule_entree "$version" "$marque_livree"
+raccourci_present || echouer "no Start-menu shortcut named Brivane"
+liste=$(entrees)
+for attendu in $'NoModify\t0x1' $'NoRepair\t0x1' $'HelpLink\thttps://example.org/brivane' \
+    $'Contact\tbrivane@example.org' $'InstallLocation\tC:\\Program Files\\Brivane\\'; do
+    grep -qxF "$attendu" <<<"$liste" || echouer "Programs and Features lacks: ${attendu/$'\t'/ = }"
+done
+# The publisher's "é" is one character, not the two of UTF-8 bytes read as Windows-1252 (reg
+# writes it in the console's codepage).
+LC_ALL=C grep -qx $'Publisher\tLes d[^v]veloppeurs de Brivane' <<<"$liste" ||
+    echouer "Programs and Features shows the publisher mis-encoded"
+# Wine shows ARPSIZE as Size and leaves EstimatedSize at 0; Windows fills in EstimatedSize.
+grep -qE $'^Size\t[1-9][0-9]*$' <<<"$liste" || echouer "Programs and Features has no size"
+# Programs and Features draws the product icon that the installer keeps in its cache.
+compgen -G "$WINEPREFIX/drive_c/windows/Installer/{*}/brivane.ico" >/dev/null ||
+    echouer "the installer kept no icon for Programs and Features"
+
+echo "play the installed game"
+bash "$ici/../../../window/tests/windows/bout_en_bout_wine.sh" "$wine" "$installe/brivane.exe" "$sonde"
+
+echo "a rebuild of $version, then 1.99, then $version again (refused)"
+installer "$travail/b.msi"
+une_seule_entree "$version" "construction B"
+installer "$travail/c.msi"
+une_seule_entree 1.99 "construction C"
+if installer "$msi"; then
+    echouer "an older version installed over a newer one"
+fi
+une_seule_entree 1.99 "construction C"
+
+echo "uninstall"
+desinstaller "$travail/c.msi"
+[ ! -e "$installe" ] || echouer "uninstalling left Program Files\\Brivane behind"
+! raccourci_present || echouer "uninstalling left the shortcut behind"
+if "$wine" reg query 'HKCU\Software\Brivane' >/dev/null 2>&1; then
+    echouer "uninstalling left the registry key behind"
+fi
+if grep -q $'^DisplayName\tBrivane$' <<<"$(entrees)"; then
+    echouer "uninstalling left Brivane in Programs and Features"
+fi
+
+echo "Windows 7: refused"
+"$wine" winecfg /v win7
+if installer "$msi"; then
+    echouer "the MSI installed on Windows 7"
+fi
+[ ! -e "$installe" ] || echouer "the MSI refused on Windows 7 left files behind"
+echo "MSI under Wine: passed"
