@@ -7,8 +7,8 @@
 # Builds a static Qt 6 for 64-bit Windows from Debian's own qt6-base source package, with the
 # MinGW-w64 (POSIX threads) cross compiler, and prints the folder it installed into.
 #
-# Only what the game and its tests use is built: Core, Gui, Widgets and Test, the windows and
-# offscreen platform plugins, and the Windows styles. The result is kept in a cache outside the
+# Only what the game and its tests use is built: Core, Gui, Widgets and Test, the windows
+# platform plugin and the Windows styles; the tests run on that same platform. The result is kept in a cache outside the
 # clone, keyed by the Qt version, the options below and the compilers, so a machine builds it
 # once.
 #
@@ -44,7 +44,7 @@ options=(
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
     -DFEATURE_harfbuzz=OFF # Latin text needs no shaping engine
-    -DFEATURE_freetype=ON # Qt's own copy: the offscreen platform of the tests draws with it
+    -DFEATURE_freetype=OFF # Windows draws the text; with it goes the offscreen platform
     -DFEATURE_fontconfig=OFF
     -DFEATURE_icu=OFF
     -DFEATURE_gui=ON
@@ -54,23 +54,91 @@ options=(
     -DFEATURE_optimize_size=ON # -Os: Qt sets its own optimisation flags over CMake's
     "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections" # so that the game's link drops the rest
     "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+    # Kept though unused, as the Windows Vista style or Qt 6.4's own sources need them: item views
+    # (list, tree, table), combo and spin boxes, text edit, input dialog, main window, tool and
+    # menu bars, tab widget, regular expressions (PCRE2).
     -DFEATURE_textodfwriter=OFF
     -DFEATURE_textmarkdownreader=OFF
     -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_texthtmlparser=OFF # the game's texts are plain
+    -DFEATURE_cssparser=OFF
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mimetype=OFF
     -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_style_fusion=OFF
     -DFEATURE_filedialog=OFF
     -DFEATURE_ico=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_picture=OFF
+    -DFEATURE_imageformat_ppm=OFF
+    -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_image_heuristic_mask=OFF
+    -DFEATURE_image_text=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_desktopservices=OFF
+    -DFEATURE_whatsthis=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_undostack=OFF
+    -DFEATURE_undogroup=OFF
+    -DFEATURE_undoview=OFF
+    -DFEATURE_gestures=OFF
+    -DFEATURE_sharedmemory=OFF
+    -DFEATURE_systemsemaphore=OFF
+    -DFEATURE_process=OFF
+    -DFEATURE_sortfilterproxymodel=OFF
+    -DFEATURE_transposeproxymodel=OFF
+    -DFEATURE_concatenatetablesproxymodel=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_hijricalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_xmlstream=OFF
+    -DFEATURE_xmlstreamreader=OFF
+    -DFEATURE_xmlstreamwriter=OFF
+    -DFEATURE_sha3_fast=OFF
+    -DFEATURE_completer=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_splitter=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_progressdialog=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_textbrowser=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_sizegrip=OFF
+    -DFEATURE_rubberband=OFF
+    -DFEATURE_statusbar=OFF
+    -DFEATURE_statustip=OFF
+    -DFEATURE_progressbar=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_scroller=OFF
+    -DFEATURE_formlayout=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_treewidget=OFF
+    -DFEATURE_listwidget=OFF
+    -DFEATURE_tablewidget=OFF
 )
 
 # The compilers alone. Qt's own toolchain file loads this one again for every program built
 # against it, so it is kept with the installed Qt, not in the clone.
 chaine=$ici/../../cmake/mingw-w64-compilateurs.cmake
 compilateur=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
+# Brivane's own changes to Qt's source, applied in order.
+correctifs=("$ici"/*.patch)
 cle=$({
     printf '%s\n' "$version" "$compilateur" "${options[@]}"
     grep -v '^#' "$chaine" # what it does, not what its comments say
+    cat "${correctifs[@]}"
 } | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/brivane
 prefixe=$cache/qt-windows-${version//[^0-9A-Za-z.+-]/_}-$cle
@@ -112,6 +180,10 @@ apt-get "${apt_prive[@]}" -q update >&2
 (cd "$travail/source" && apt-get "${apt_prive[@]}" -q source "qt6-base=$version" >&2)
 source_qt=$(find "$travail/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$source_qt" ] || { dire "the qt6-base source was not unpacked"; exit 1; }
+for correctif in "${correctifs[@]}"; do
+    dire "Qt for Windows $version: applying $(basename "$correctif")"
+    patch -d "$source_qt" -p1 --forward --quiet <"$correctif" >&2
+done
 
 dire "Qt for Windows $version: configuring and building (a few minutes on many cores)"
 rm -rf "$prefixe"
@@ -124,6 +196,7 @@ cmake --install "$travail/build" >&2
 # Which source and options this Qt comes from, for the Windows packages' notes.
 {
     echo "Debian qt6-base $version, built with MinGW-w64 g++ $compilateur (POSIX threads)"
+    echo "Patched with: $(basename -a "${correctifs[@]}" | tr '\n' ' ')"
     echo "Configure options:"
     printf '  %s\n' "${options[@]}"
 } >"$prefixe/BRIVANE-QT-SOURCE.txt"

@@ -16,7 +16,7 @@ sonde=$3
 # shellcheck source-path=SCRIPTDIR source=prefixe_wine.sh
 source "$(dirname "$0")/prefixe_wine.sh"
 
-unset QT_QPA_PLATFORM # the game's own Windows platform, not the tests' offscreen one
+unset QT_QPA_PLATFORM # the game's own choice, as a player's environment has none
 preparer_le_prefixe # afresh, and the trap below leaves no wineserver behind
 "$wine" "$jeu" &
 pid=$!
