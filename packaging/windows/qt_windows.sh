@@ -28,7 +28,7 @@ options=(
     -GNinja
     -DCMAKE_BUILD_TYPE=Release
     -DQT_HOST_PATH=/usr
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$multiarch/cmake
+    "-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$multiarch/cmake"
     -DBUILD_SHARED_LIBS=OFF # one self-contained brivane.exe
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
