@@ -123,10 +123,6 @@ TEST_F(Depart, AucunBoutonParDefautNiRaccourci) {
 
 // Every text must fit its box, or the player sees it clipped.
 TEST_F(Depart, ChaqueTexteTientDansSaBoite) {
-#ifdef Q_OS_WIN
-    // The widths are those of the system's MS Sans Serif, which Wine does not have.
-    GTEST_SKIP() << "needs the system's own fonts";
-#endif
     for (auto* label : fenetre->findChildren<QLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QFontMetrics mesure(label->font());
