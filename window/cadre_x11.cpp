@@ -4,6 +4,8 @@
 
 #include "cadre_x11.h"
 
+#include "reponse_xcb.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -15,8 +17,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -24,11 +24,6 @@
 namespace brivane {
 
 namespace {
-
-struct Liberer {
-    void operator()(void* reponse) const { std::free(reponse); }
-};
-template <typename T> using Reponse = std::unique_ptr<T, Liberer>;
 
 // How long the start waits for a window manager that says it answers frame requests. They
 // answer within a millisecond or two; one that does not gets today's centring of the client.
