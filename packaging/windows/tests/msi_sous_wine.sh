@@ -7,8 +7,8 @@
 # The MSI as a player and an administrator meet it, under Wine in a prefix of its own: it
 # installs its files and shortcut, fills Programs and Features, and the installed game plays end
 # to end; a rebuild of the same version is the same product, and a higher version replaces it,
-# leaving one entry; an older version is refused; uninstalling leaves nothing; Windows 7 is
-# refused. Run under xvfb-run.
+# leaving one entry; an older version is refused; uninstalling leaves nothing; a Windows 10
+# older than the floor, and Windows 7, are refused. Run under xvfb-run.
 # Usage: msi_sous_wine.sh WINE PROBE.exe MSI VERSION ZIP PREFIX BUILD WINDOWS
 # (BUILD, WINDOWS: the oldest Windows 10 the game runs on, as msi.sh takes them)
 set -euo pipefail
@@ -119,6 +119,15 @@ fi
 if grep -q $'^DisplayName\tBrivane$' <<<"$(entrees)"; then
     echouer "uninstalling left Brivane in Programs and Features"
 fi
+
+echo "Windows 10 older than ${plancher[1]} (build ${plancher[0]}): refused"
+# The build number is what the MSI reads; Wine's own Windows 10 is a later one.
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentBuildNumber \
+    /d $((plancher[0] - 1)) /f >/dev/null
+if installer "$msi"; then
+    echouer "the MSI installed on Windows 10 build $((plancher[0] - 1))"
+fi
+[ ! -e "$installe" ] || echouer "the MSI refused on an older Windows 10 left files behind"
 
 echo "Windows 7: refused"
 "$wine" winecfg /v win7
