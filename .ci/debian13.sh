@@ -66,6 +66,9 @@ cle=$(awk '/^URIs:/ { u = $2 } /^Suites:/ { for (i = 2; i <= NF; i++) print u, $
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/brivane/debian13
 mkdir -p "$cache"
 base=$cache/racine-$cle
+# One run at a time makes, removes or copies a cached root.
+exec {verrou}>"$cache/verrou"
+flock "$verrou"
 for ancienne in "$cache"/racine-*; do
     if [ -d "$ancienne" ] && [ "$ancienne" != "$base" ]; then
         dire "removing the root of older package lists: $ancienne"
@@ -125,6 +128,7 @@ trap nettoyer EXIT
 trap 'exit 130' INT TERM
 
 cp -a "$base/." "$racine/"
+flock -u "$verrou"
 monter -t sysfs -o ro,nosuid,nodev,noexec sysfs "$racine/sys"
 monter --bind /dev "$racine/dev"
 monter --bind /dev/pts "$racine/dev/pts"
