@@ -128,7 +128,7 @@ trap nettoyer EXIT
 trap 'exit 130' INT TERM
 
 cp -a "$base/." "$racine/"
-flock -u "$verrou"
+exec {verrou}>&- # the lock goes with it, and no program of the run inherits it
 monter -t sysfs -o ro,nosuid,nodev,noexec sysfs "$racine/sys"
 monter --bind /dev "$racine/dev"
 monter --bind /dev/pts "$racine/dev/pts"
@@ -166,8 +166,12 @@ dans_la_racine './brivane test'
 dire "./brivane package"
 dans_la_racine './brivane package'
 dire "the built .deb installed with apt, then played end to end on Xvfb"
+# Xvfb is started here rather than by xvfb-run, which can wait forever for a ready signal that
+# came before it waited: -displayfd writes the display's number once it takes connections.
 dans_la_racine 'apt-get -q -y install ./build/package/brivane_*.deb &&
     dpkg-query -W brivane &&
-    xvfb-run -a -s "-screen 0 1024x768x24" bash window/tests/bout_en_bout.sh /usr/bin/brivane'
+    { Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/affichage >/dev/null 2>&1 & } &&
+    timeout 30 bash -c "until [ -s /tmp/affichage ]; do sleep 0.1; done" &&
+    DISPLAY=:$(cat /tmp/affichage) timeout 120 bash window/tests/bout_en_bout.sh /usr/bin/brivane'
 [ -z "$(restes)" ] || echouer "processes were left running in the root: $(restes)"
 dire "passed in $((SECONDS - debut)) s"
