@@ -58,25 +58,9 @@ a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
-# The window manager runs in a process group of its own, with whatever it starts: under
-# dbus-run-session, the session bus and the services that bus starts (xfconfd, the accessibility
-# bus). Killing dbus-run-session alone would leave its dbus-daemon running, so the whole group
-# is ended, and waited for.
-groupe=
-finir() {
-    kill $(jobs -p) 2>/dev/null || true
-    if [ -n "$groupe" ]; then
-        kill -TERM -- "-$groupe" 2>/dev/null || true
-        local fin=$((SECONDS + 5))
-        while kill -0 -- "-$groupe" 2>/dev/null && [ "$SECONDS" -lt "$fin" ]; do sleep 0.1; done
-        kill -KILL -- "-$groupe" 2>/dev/null || true
-    fi
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap finir EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
-groupe=$!
+"$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
 attendre "the window manager $nom did not start" \
     bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 # The window manager's own check window is there before it manages the screen: a moment more.
