@@ -147,6 +147,8 @@ chmod 755 "$racine/usr/sbin/policy-rc.d"
 mkdir "$racine/root/brivane"
 git archive --format=tar HEAD | tar -x -C "$racine/root/brivane"
 dire "commit $(git rev-parse --short HEAD) in $racine/root/brivane"
+# The copy has no history: the time its builds write is the commit's, as in a clone.
+date_du_commit=$(git log -1 --format=%ct HEAD)
 
 # In the root: PID 1 of a namespace of its own, with its own /proc; when it ends, the kernel ends
 # whatever it left running.
@@ -154,6 +156,7 @@ dans_la_racine() {
     unshare --pid --fork --kill-child --mount-proc="$racine/proc" \
         chroot "$racine" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
+        SOURCE_DATE_EPOCH="$date_du_commit" \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
         ${CTEST_PARALLEL_LEVEL:+CTEST_PARALLEL_LEVEL=$CTEST_PARALLEL_LEVEL} \
         bash -euo pipefail -c "cd /root/brivane && $1"
