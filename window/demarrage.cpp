@@ -91,13 +91,28 @@ std::optional<std::string> variable(const char* nom) {
 
 QtMessageHandler gestionnaireDeQt = nullptr;
 
+// Qt 6.5 and later follow any failed start of the X11 plugin with "xcb-cursor0 or
+// libxcb-cursor0 is needed". Once the plugin has said that it could not connect to the display,
+// it was loaded, and libxcb-cursor with it, since it links it: the line would send the player
+// after a library that is there. What did fail, the display, the game names itself.
+bool affichageInjoignable = false;
+bool ligneTrompeuse(const QMessageLogContext& contexte, const QString& message) {
+    const std::string_view categorie = contexte.category != nullptr ? contexte.category : "";
+    if (categorie == "qt.qpa.xcb" && message.startsWith(u"could not connect to display")) {
+        affichageInjoignable = true;
+    }
+    return affichageInjoignable && categorie == "qt.qpa.plugin" && message.contains(u"xcb-cursor0");
+}
+
 // Without a display Qt ends the start with a fatal message, which aborts with a core and
 // tells the player to reinstall. That is the one fatal message Qt's start can give the game:
 // the player is told what was tried, and the game ends as a failed command does.
 void surMessageDuDemarrage(QtMsgType type, const QMessageLogContext& contexte,
                            const QString& message) {
     if (type != QtFatalMsg) {
-        gestionnaireDeQt(type, contexte, message);
+        if (!ligneTrompeuse(contexte, message)) {
+            gestionnaireDeQt(type, contexte, message);
+        }
         return;
     }
     const Affichages affichages{variable("DISPLAY"), variable("WAYLAND_DISPLAY"),

@@ -161,8 +161,8 @@ void Form1::relierEvenements() {
         {Command4, Operation::division},
     }};
     for (const auto& [bouton, operation] : boutonsDeTirage) {
-        connect(bouton, &QPushButton::clicked, this,
-                [this, operation = operation] { tirer(operation); });
+        // Copied under a name of its own: Clang before 16 cannot capture a structured binding.
+        connect(bouton, &QPushButton::clicked, this, [this, choix = operation] { tirer(choix); });
     }
     connect(Command5, &QPushButton::clicked, this, &Form1::verifier);
     connect(Timersec, &QTimer::timeout, this, &Form1::avancerCompte);

@@ -36,6 +36,23 @@ grep -qx "Icon=$id" "$bureau" || echouer "the desktop file does not name the ins
 grep -qx "Exec=brivane" "$bureau" || echouer "the desktop file does not start /usr/bin/brivane"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" ||
     echouer "the metainfo does not launch the installed desktop file"
+# Built for this release alone (its libraries' names differ from one release to the next), and
+# its version says which, so that a player cannot take another release's package.
+. /etc/os-release
+version=$(dpkg-deb -f "$paquet" Version)
+[[ $version == *-1~deb$VERSION_ID ]] || echouer "version $version does not say it is for Debian $VERSION_ID"
+# What it names holds what the game needs on this release: the X11 platform plugin, which Qt
+# loads at run time, and Liberation Sans (not a transitional package that only leads to it).
+contient() { # field, package's file
+    local nom
+    for nom in $(dpkg-deb -f "$paquet" "$1" | tr ',|' '  ' | sed 's/([^)]*)//g'); do
+        dpkg -L "$nom" 2>/dev/null | grep -q "/$2\$" && return 0
+    done
+    echouer "no package in $1 ($(dpkg-deb -f "$paquet" "$1")) holds $2"
+}
+contient Depends libqxcb.so
+contient Recommends LiberationSans-Regular.ttf
+
 desktop-file-validate "$bureau"
 appstreamcli validate --no-net "$meta"
 echo "package checked: $(dpkg-deb -f "$paquet" Package Version | tr '\n' ' ')"

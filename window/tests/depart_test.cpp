@@ -160,9 +160,7 @@ TEST_F(Depart, ChaqueTexteTientDansSaBoite) {
 }
 
 TEST_F(Depart, LaToucheTabParcourtLesControlesDansLOrdre) {
-    fenetre->show();
-    QApplication::setActiveWindow(fenetre.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    ASSERT_TRUE(montrerActive());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
 
     QStringList parcours{QApplication::focusWidget()->objectName()};

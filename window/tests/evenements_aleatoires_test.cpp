@@ -27,9 +27,7 @@ protected:
             graine_ = static_cast<unsigned>(std::strtoul(graine, nullptr, 10));
         }
         hasard_.seed(graine_);
-        fenetre->show();
-        QApplication::setActiveWindow(fenetre.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        ASSERT_TRUE(montrerActive());
     }
 
     int auHasard(int n) { return std::uniform_int_distribution<int>(0, n - 1)(hasard_); }

@@ -45,9 +45,7 @@ INSTANTIATE_TEST_SUITE_P(ParBouton, Tirage,
 using Evenements = FenetreTest;
 
 TEST_F(Evenements, UnClicNeDeplacePasLeFocus) {
-    fenetre->show();
-    QApplication::setActiveWindow(fenetre.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    ASSERT_TRUE(montrerActive());
     auto* division = controle<QPushButton>("Command4");
     QTest::mouseClick(division, Qt::LeftButton);
     EXPECT_EQ(operationsTirees, std::vector{Operation::division});

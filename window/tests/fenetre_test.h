@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,13 @@ protected:
     QString texte(const char* nom) const { return controle(nom)->property("text").toString(); }
     QTimer* timer() const { return controle<QTimer>("Timersec"); }
     void cliquer(const char* nom) const { controle<QPushButton>(nom)->click(); }
+    // Shows the window and makes it the active one, as the platform reports it, so that keys
+    // go to its focus widget.
+    [[nodiscard]] bool montrerActive() const {
+        fenetre->show();
+        fenetre->activateWindow();
+        return QTest::qWaitForWindowActive(fenetre.get());
+    }
     // One tick, delivered the way the timer delivers it, without waiting a second.
     void tic() const { QMetaObject::invokeMethod(timer(), "timeout", Qt::DirectConnection); }
     QString signeVisible() const {

@@ -28,6 +28,10 @@ essayer() { # what it is, what stderr must name, then env arguments
     if grep -q "Reinstalling" <<<"$erreurs"; then
         echouer "$quoi: tells the player to reinstall"
     fi
+    # The X11 plugin was there and the display was not: no library is missing.
+    if grep -q "xcb-cursor0" <<<"$erreurs"; then
+        echouer "$quoi: sends the player after libxcb-cursor0; stderr: $erreurs"
+    fi
     echo "$quoi: status 1, \"$attendu\" named"
 }
 

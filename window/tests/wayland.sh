@@ -39,9 +39,41 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # What a Wayland session's login sets; Qt reads it to prefer its Wayland plugin.
 export XDG_SESSION_TYPE=wayland
 socket=brivane-test
+# The "proto" scope makes weston log every request it receives, in its own words
+# ("rq xdg_toplevel@16.set_title(...)"): what the compositor got, whichever libwayland the game
+# links (whose own WAYLAND_DEBUG spelling changed in 1.23).
 weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \
-    --width=1024 --height=768 >"$journal_weston" 2>&1 &
+    --width=1024 --height=768 --logger-scopes=log,proto >"$journal_weston" 2>&1 &
 pids+=($!)
+
+# The requests on xdg_toplevel objects that weston received after line $1 of its log, as
+# "request(arguments)", oldest first.
+recu_depuis() {
+    tail -n "+$(($1 + 1))" "$journal_weston" |
+        sed -n 's/.* rq xdg_toplevel[^.]*\.\([a-z_]*(.*)\)$/\1/p'
+}
+# The arguments of the last such request named $2, after line $1.
+dernier() { recu_depuis "$1" | sed -n "s/^$2(\(.*\))\$/\1/p" | tail -n 1; }
+# Waits until, after line $1, the game's toplevel has its title and a fixed size (its last
+# minimum and maximum sizes equal), and sets largeur and hauteur to it; fails showing the game's
+# output $2 otherwise.
+attendre_toplevel() {
+    local fin=$((SECONDS + attente)) min max
+    while :; do
+        if recu_depuis "$1" | grep -qxF "set_title(\"$titre\")"; then
+            min=$(dernier "$1" set_min_size)
+            max=$(dernier "$1" set_max_size)
+            if [ -n "$min" ] && [ "$min" = "$max" ]; then
+                largeur=${min%%,*}
+                hauteur=${min##* }
+                return
+            fi
+        fi
+        kill -0 "${pids[-1]}" 2>/dev/null || { tail -n 20 "$2" >&2; echouer "the game ended"; }
+        [ "$SECONDS" -lt "$fin" ] || { tail -n 20 "$2" >&2; echouer "no Wayland toplevel of fixed size"; }
+        sleep 0.2
+    done
+}
 
 # weston prints the X display its XWayland listens on.
 fin=$((SECONDS + attente))
@@ -80,14 +112,10 @@ kill "${pids[-1]}"
 echo "XWayland: the game's window is an X11 window with the close box alone, fixed and placed"
 
 # 2. The player's choice is kept: a Wayland client, and no X11 window.
-WAYLAND_DISPLAY=$socket DISPLAY=$affichage QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-    "$jeu" 2>"$runtime/jeu2.log" &
+debut=$(wc -l <"$journal_weston")
+WAYLAND_DISPLAY=$socket DISPLAY=$affichage QT_QPA_PLATFORM=wayland "$jeu" 2>"$runtime/jeu2.log" &
 pids+=($!)
-fin=$((SECONDS + attente))
-until grep -q "xdg_toplevel@[0-9]*\.set_title(\"$titre\")" "$runtime/jeu2.log"; do
-    [ "$SECONDS" -lt "$fin" ] || { tail -n 20 "$runtime/jeu2.log" >&2; echouer "no Wayland toplevel"; }
-    sleep 0.2
-done
+attendre_toplevel "$debut" "$runtime/jeu2.log"
 if DISPLAY=$affichage xdotool search --name "^${titre//./\\.}\$" >/dev/null 2>&1; then
     echouer "with QT_QPA_PLATFORM=wayland the game still made an X11 window"
 fi
@@ -95,20 +123,13 @@ kill "${pids[-1]}"
 echo "QT_QPA_PLATFORM=wayland: the game is a Wayland client"
 
 # 3. No XWayland: the game starts on Wayland rather than failing.
-WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$jeu" 2>"$runtime/jeu3.log" &
+debut=$(wc -l <"$journal_weston")
+WAYLAND_DISPLAY=$socket "$jeu" 2>"$runtime/jeu3.log" &
 pids+=($!)
-fin=$((SECONDS + attente))
-until grep -q "xdg_toplevel@[0-9]*\.set_title(\"$titre\")" "$runtime/jeu3.log"; do
-    kill -0 "${pids[-1]}" 2>/dev/null ||
-        { tail -n 20 "$runtime/jeu3.log" >&2; echouer "without DISPLAY the game ended"; }
-    [ "$SECONDS" -lt "$fin" ] || { tail -n 20 "$runtime/jeu3.log" >&2; echouer "no Wayland toplevel"; }
-    sleep 0.2
-done
-# A fixed size on Wayland is a minimum and a maximum of the same size.
-grep -q 'xdg_toplevel@[0-9]*\.set_min_size(341, 230)' "$runtime/jeu3.log" ||
-    echouer "no fixed minimum size on Wayland"
-grep -q 'xdg_toplevel@[0-9]*\.set_max_size(341, 230)' "$runtime/jeu3.log" ||
-    echouer "no fixed maximum size on Wayland"
+attendre_toplevel "$debut" "$runtime/jeu3.log"
+# A fixed size on Wayland is a minimum and a maximum of the same size: the window's 341 x 230,
+# and with Qt 6.8 the title bar and borders that Qt draws around it.
+((largeur >= 341 && hauteur >= 230)) || echouer "fixed at $largeur x $hauteur, smaller than 341 x 230"
 kill "${pids[-1]}"
-echo "without XWayland: the game runs on Wayland, at its fixed size"
+echo "without XWayland: the game runs on Wayland, fixed at $largeur x $hauteur"
 echo "Wayland runs passed"

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The commit under test, as a new user on Debian 13 (trixie) would try it: in a pristine minbase
+# root made with debootstrap from this machine's own Debian mirror, the README's test command
+# (./brivane test, which installs its packages), the Debian package check (./brivane package),
+# then the built .deb installed with apt and played end to end on Xvfb.
+#
+# The debootstrapped root is kept in ${XDG_CACHE_HOME:-~/.cache}/brivane/debian13/, keyed by
+# the day's package lists (the InRelease files of trixie's suites); an older one is removed. Each
+# run works on a copy of it, removed at the end, so the cached root stays as debootstrap left it.
+# The copy gets proc, sys, dev, dev/pts, a tmpfs dev/shm and /tmp, and the machine's resolv.conf;
+# its programs run in a PID namespace of their own, so none outlives the run.
+# Usage: .ci/debian13.sh (as root; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL pass on)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+readonly publication=trixie
+dire() { printf 'debian13: %s\n' "$*" >&2; }
+echouer() {
+    dire "FAILED: $*"
+    exit 1
+}
+
+[ "$(id -u)" -eq 0 ] || echouer "run as root: debootstrap, mount and chroot need it"
+for outil in debootstrap curl; do
+    if ! command -v "$outil" >/dev/null; then
+        dire "installing $outil"
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+            --no-install-recommends "$outil" >&2
+    fi
+done
+
+# The machine's Debian sources (deb822), each suite of its release renamed for trixie's:
+# bookworm -> trixie, bookworm-updates -> trixie-updates, bookworm-security -> trixie-security.
+. /etc/os-release
+sources_machine=(/etc/apt/sources.list.d/*.sources)
+[ -f "${sources_machine[0]}" ] || echouer "no /etc/apt/sources.list.d/*.sources to take the mirror from"
+sources=$(awk -v de="$VERSION_CODENAME" -v vers="$publication" '
+    /^#/ { next }
+    /^[A-Za-z-]+:/ {
+        champ = $1
+        if (champ == "Suites:") {
+            for (i = 2; i <= NF; i++) sub("^" de, vers, $i)
+        }
+    }
+    { print }
+' "${sources_machine[@]}")
+# The first stanza that carries the release itself gives the mirror and its keyring.
+read -r miroir trousseau < <(awk -v vers="$publication" '
+    /^$/ { uris = ""; suites = ""; cle = "" }
+    /^URIs:/ { uris = $2 } /^Signed-By:/ { cle = $2 } /^Suites:/ { suites = " " $0 " " }
+    uris != "" && cle != "" && index(suites, " " vers " ") { print uris, cle; exit }
+' <<<"$sources") || true
+[ -n "${miroir:-}" ] || echouer "no $publication suite derived from the machine's sources"
+dire "mirror $miroir, keyring $trousseau"
+
+# The cache key: today's InRelease of each of trixie's suites.
+cle=$(awk '/^URIs:/ { u = $2 } /^Suites:/ { for (i = 2; i <= NF; i++) print u, $i }' <<<"$sources" |
+    while read -r uri suite; do
+        curl -fsS "$uri/dists/$suite/InRelease" || echouer "cannot fetch $uri/dists/$suite/InRelease"
+    done | sha256sum | cut -c 1-16)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/brivane/debian13
+mkdir -p "$cache"
+base=$cache/racine-$cle
+# One run at a time makes, removes or copies a cached root.
+exec {verrou}>"$cache/verrou"
+flock "$verrou"
+for ancienne in "$cache"/racine-*; do
+    if [ -d "$ancienne" ] && [ "$ancienne" != "$base" ]; then
+        dire "removing the root of older package lists: $ancienne"
+        rm -rf --one-file-system "$ancienne"
+    fi
+done
+
+debut=$SECONDS
+if [ ! -d "$base" ]; then
+    dire "debootstrap --variant=minbase $publication from $miroir"
+    rm -rf --one-file-system "$base.partiel"
+    debootstrap --variant=minbase --keyring="$trousseau" "$publication" "$base.partiel" "$miroir" \
+        >"$cache/debootstrap.log" 2>&1 || { tail -n 30 "$cache/debootstrap.log" >&2; echouer "debootstrap"; }
+    mv "$base.partiel" "$base"
+    dire "root made in $((SECONDS - debut)) s"
+else
+    dire "root of today's package lists found in the cache: $base"
+fi
+
+# The run's own copy, and what is mounted in it.
+racine=$(mktemp -d "$cache/essai.XXXXXX")
+montages=()
+monter() { # mount's arguments, the mount point last
+    mount "$@"
+    montages+=("${*: -1}")
+}
+demonter() {
+    local i
+    for ((i = ${#montages[@]} - 1; i >= 0; i--)); do
+        umount "${montages[i]}" 2>/dev/null || umount -l "${montages[i]}" || true
+    done
+    montages=()
+}
+restes() { # processes still running in the copy (there should be none: see unshare below)
+    local p
+    for p in /proc/[0-9]*; do
+        [ "$(readlink "$p/root" 2>/dev/null)" = "$racine" ] && echo "${p#/proc/}"
+    done
+    return 0
+}
+nettoyer() {
+    local pids
+    pids=$(restes)
+    if [ -n "$pids" ]; then
+        dire "ending processes left in the root: $pids"
+        # shellcheck disable=SC2086 # one pid a word
+        kill -KILL $pids 2>/dev/null || true
+    fi
+    demonter
+    if grep -qF " $racine/" /proc/self/mounts; then
+        dire "something is still mounted under $racine: left in place"
+    else
+        rm -rf --one-file-system "$racine"
+    fi
+}
+trap nettoyer EXIT
+trap 'exit 130' INT TERM
+
+cp -a "$base/." "$racine/"
+exec {verrou}>&- # the lock goes with it, and no program of the run inherits it
+monter -t sysfs -o ro,nosuid,nodev,noexec sysfs "$racine/sys"
+monter --bind /dev "$racine/dev"
+monter --bind /dev/pts "$racine/dev/pts"
+monter -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$racine/dev/shm"
+monter -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$racine/tmp"
+touch "$racine/etc/resolv.conf"
+monter --bind -o ro /etc/resolv.conf "$racine/etc/resolv.conf"
+
+# trixie's suites from the machine's mirror; no service starts from a package's install.
+rm -f "$racine/etc/apt/sources.list"
+printf '%s\n' "$sources" >"$racine/etc/apt/sources.list.d/debian.sources"
+printf '#!/bin/sh\nexit 101\n' >"$racine/usr/sbin/policy-rc.d"
+chmod 755 "$racine/usr/sbin/policy-rc.d"
+
+# The commit under test, clean: none of this clone's build folders.
+mkdir "$racine/root/brivane"
+git archive --format=tar HEAD | tar -x -C "$racine/root/brivane"
+dire "commit $(git rev-parse --short HEAD) in $racine/root/brivane"
+# The copy has no history: the time its builds write is the commit's, as in a clone.
+date_du_commit=$(git log -1 --format=%ct HEAD)
+
+# In the root: PID 1 of a namespace of its own, with its own /proc; when it ends, the kernel ends
+# whatever it left running.
+dans_la_racine() {
+    unshare --pid --fork --kill-child --mount-proc="$racine/proc" \
+        chroot "$racine" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
+        SOURCE_DATE_EPOCH="$date_du_commit" \
+        ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
+        ${CTEST_PARALLEL_LEVEL:+CTEST_PARALLEL_LEVEL=$CTEST_PARALLEL_LEVEL} \
+        bash -euo pipefail -c "cd /root/brivane && $1"
+}
+
+dire "apt: the day's security updates"
+dans_la_racine 'apt-get -qq update && apt-get -qq -y upgrade >/dev/null'
+dire "$(dans_la_racine 'cat /etc/debian_version') : ./brivane test"
+dans_la_racine './brivane test'
+dire "./brivane package"
+dans_la_racine './brivane package'
+dire "the built .deb installed with apt, then played end to end on Xvfb"
+# Xvfb is started here rather than by xvfb-run, which can wait forever for a ready signal that
+# came before it waited: -displayfd writes the display's number once it takes connections.
+dans_la_racine 'apt-get -q -y install ./build/package/brivane_*.deb &&
+    dpkg-query -W brivane &&
+    { Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/affichage >/dev/null 2>&1 & } &&
+    timeout 30 bash -c "until [ -s /tmp/affichage ]; do sleep 0.1; done" &&
+    DISPLAY=:$(cat /tmp/affichage) timeout 120 bash window/tests/bout_en_bout.sh /usr/bin/brivane'
+[ -z "$(restes)" ] || echouer "processes were left running in the root: $(restes)"
+dire "passed in $((SECONDS - debut)) s"
