@@ -49,12 +49,23 @@ statut=0
 for construction in "$@"; do
     mapfile -t unites < <(unites_de "$construction")
     [ ${#unites[@]} -gt 0 ] || { echo "FAILED: $construction has none of our files" >&2; exit 1; }
+    # A MinGW build: clang takes the target from the compiler's name, but not the libstdc++
+    # headers of Debian's MinGW GCC (its "12-posix" is no version to clang); that GCC names them.
+    extra=()
+    compilateur=$(grep -m 1 -o '"[^" ]*mingw32-g++[^" ]*' "$construction/compile_commands.json" | tr -d '"') || true
+    if [ -n "$compilateur" ]; then
+        extra+=("-extra-arg-before=--target=$("$compilateur" -dumpmachine)") # clazy's clang needs it said
+        while read -r dossier; do
+            extra+=("-extra-arg-before=-isystem$dossier")
+        done < <("$compilateur" -E -x c++ -v - </dev/null 2>&1 |
+            sed -n '/#include <...>/,/^End/p' | grep '/c++' | sed 's/^ *//')
+    fi
 
     # run-clang-tidy takes each file as a pattern; ours are matched whole.
     motifs=()
     for unite in "${unites[@]}"; do motifs+=("^$PWD/${unite//./\\.}\$"); done
     echo "clang-tidy ($construction): ${#unites[@]} files"
-    if ! rapport=$(run-clang-tidy -p "$construction" -j "$travaux" -quiet "${motifs[@]}" 2>&1); then
+    if ! rapport=$(run-clang-tidy -p "$construction" -j "$travaux" -quiet "${extra[@]}" "${motifs[@]}" 2>&1); then
         grep -v -E '^clang-tidy|^\[[0-9]+/[0-9]+\]|[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings' \
             <<<"$rapport" >&2 || true
         echo "FAILED: clang-tidy reported the warnings above" >&2
@@ -64,11 +75,12 @@ for construction in "$@"; do
     # The drill is plain C++: clazy has nothing to say about it.
     mapfile -t unites_qt < <(printf '%s\n' "${unites[@]}" | grep -v '^drill/')
     echo "clazy ($clazy_checks, $construction): ${#unites_qt[@]} files"
+    # The compiler's own warnings are the build's to report (and an error there): here, clazy's.
     clazy_statut=0
     rapport=$(printf '%s\n' "${unites_qt[@]}" |
         xargs -P "$travaux" -n 1 clazy-standalone -p "$construction" --checks="$clazy_checks" \
-            --ignore-dirs='_autogen' 2>&1) || clazy_statut=$?
-    if [ "$clazy_statut" -ne 0 ] || grep -q 'warning:\|error:' <<<"$rapport"; then
+            --ignore-dirs='_autogen' --extra-arg=-Wno-error "${extra[@]}" 2>&1) || clazy_statut=$?
+    if [ "$clazy_statut" -ne 0 ] || grep -qE '\[-Wclazy-|error:' <<<"$rapport"; then
         echo "$rapport" >&2
         echo "FAILED: clazy reported the warnings above" >&2
         statut=1
