@@ -28,6 +28,20 @@ done)
 echo "shellcheck: ${#scripts[@]} scripts"
 shellcheck --external-sources "${scripts[@]}"
 
+# clang-tidy runs the checks .clang-tidy names and no others, whichever its version. The one
+# exception is in .clang-tidy: the analyser's core checkers that clang-tidy 19 adds.
+nommes=$(sed -n '/^Checks:/,/^[A-Z]/p' .clang-tidy | grep -oE '^ +[a-z][^,]*' | tr -d ' ' | sort)
+actifs=$(clang-tidy --list-checks drill/tirage.cpp -- | sed 1d | tr -d ' ' | grep . | sort)
+absents=$(comm -23 <(echo "$nommes") <(echo "$actifs"))
+imprevus=$(comm -13 <(echo "$nommes") <(echo "$actifs") |
+    grep -vxE 'clang-analyzer-core\.(BitwiseShift|uninitialized\.NewArraySize)' || true)
+if [ -n "$absents$imprevus" ]; then
+    echo "FAILED: clang-tidy $(clang-tidy --version | grep -o 'version [0-9.]*') runs other checks than" \
+        ".clang-tidy names; not run: ${absents//$'\n'/ }; run, not named: ${imprevus//$'\n'/ }" >&2
+    exit 1
+fi
+echo "clang-tidy's checks: the $(wc -l <<<"$nommes") that .clang-tidy names"
+
 # Our translation units in BUILD's database (Qt's generated ones are not ours).
 unites_de() {
     python3 - "$1/compile_commands.json" <<'PYTHON'
