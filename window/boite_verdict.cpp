@@ -64,6 +64,7 @@ static_assert(static_cast<UINT>(Icone::critique) == MB_ICONHAND);
 void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
     const std::wstring message = QString::fromStdString(verdict.message).toStdWString();
     const std::wstring titre = QString::fromStdString(verdict.titre).toStdWString();
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): on Windows a window id is the HWND
     auto* const proprietaire = reinterpret_cast<HWND>(parent.window()->winId());
     MessageBoxW(proprietaire, message.c_str(), titre.c_str(),
                 MB_OK | static_cast<UINT>(verdict.icone));

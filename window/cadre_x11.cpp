@@ -119,7 +119,9 @@ std::optional<QMargins> lireLeCadre(xcb_connection_t* connexion, xcb_window_t fe
         return std::nullopt;
     }
     const auto* bords = static_cast<const std::uint32_t*>(xcb_get_property_value(reponse.get()));
-    const auto bord = [&](int i) { return static_cast<int>(bords[i]); };
+    const auto bord = [&](int i) {
+        return static_cast<int>(bords[i]);
+    };
     return QMargins(bord(0), bord(2), bord(1), bord(3));
 }
 

@@ -131,7 +131,8 @@ void Form1::creerControles() {
             },
             controle.membre);
     }
-    for (QLabel* label : findChildren<QLabel*>()) {
+    const auto labels = findChildren<QLabel*>(); // const: the loop never detaches the list
+    for (QLabel* label : labels) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);

@@ -40,7 +40,9 @@ int main(int argc, char* argv[]) {
 
     // The game as it ships, but for the draw, chosen so that the picture shows a known sum.
     brivane::Form1::Liens liens = brivane::Form1::liensDuProgramme();
-    liens.tirer = [](brivane::Operation) { return brivane::Exercice{57, 312, 369}; };
+    liens.tirer = [](brivane::Operation) {
+        return brivane::Exercice{57, 312, 369};
+    };
     int code = 1;
     QTimer pendantLaBoite;
     pendantLaBoite.setSingleShot(true);

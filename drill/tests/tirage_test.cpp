@@ -84,20 +84,32 @@ TEST(Tirage, LesVraisTiragesRestentDansLesRegles) {
     for (int i = 0; i < 20000; ++i) {
         const auto heure = static_cast<float>(i) * 4.32F; // about a whole day
         const Exercice a = tirerExercice(Operation::addition, generateur, heure);
+        if (!a.nombre1 || !a.nombre2 || !a.resultat) {
+            FAIL() << "addition left a number empty";
+        }
         EXPECT_LE(*a.resultat, 1998.0F);
         EXPECT_EQ(*a.nombre1 + *a.nombre2, *a.resultat);
 
         const Exercice s = tirerExercice(Operation::soustraction, generateur, heure);
+        if (!s.nombre1 || !s.nombre2 || !s.resultat) {
+            FAIL() << "soustraction left a number empty";
+        }
         EXPECT_GE(*s.resultat, 0.0F);
         EXPECT_LE(*s.resultat, 99.0F);
         EXPECT_GE(*s.nombre1, *s.nombre2);
         EXPECT_EQ(*s.nombre1 - *s.nombre2, *s.resultat);
 
         const Exercice m = tirerExercice(Operation::multiplication, generateur, heure);
+        if (!m.nombre1 || !m.nombre2 || !m.resultat) {
+            FAIL() << "multiplication left a number empty";
+        }
         EXPECT_LE(*m.nombre1, 9.0F);
         EXPECT_LE(*m.nombre2, 99.0F);
 
         const Exercice d = tirerExercice(Operation::division, generateur, heure);
+        if (!d.nombre1 || !d.nombre2 || !d.resultat) {
+            FAIL() << "division left a number empty";
+        }
         ASSERT_GE(*d.nombre2, 1.0F);
         EXPECT_LE(*d.nombre2, 30.0F);
         EXPECT_EQ(std::fmod(*d.nombre1, *d.nombre2), 0.0F);

@@ -28,7 +28,8 @@ TEST_F(Accessibilite, LesBoitesDeTexteOntUnNomEtLesBoutonsLeurTexte) {
         EXPECT_EQ(interface->text(QAccessible::Name), texte(bouton));
     }
     // A label's accessible name would hide its text from screen readers.
-    for (auto* label : fenetre->findChildren<QLabel*>()) {
+    const auto labels = fenetre->findChildren<QLabel*>();
+    for (auto* label : labels) {
         EXPECT_TRUE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
     }
     EXPECT_EQ(accessible(controle("Label4"))->text(QAccessible::Name), texte("Label4"));

@@ -114,7 +114,8 @@ TEST_F(Depart, AlignementsEtPolices) {
 }
 
 TEST_F(Depart, AucunBoutonParDefautNiRaccourci) {
-    for (auto* bouton : fenetre->findChildren<QPushButton*>()) {
+    const auto boutons = fenetre->findChildren<QPushButton*>();
+    for (auto* bouton : boutons) {
         EXPECT_FALSE(bouton->isDefault()) << bouton->objectName().toStdString();
         EXPECT_FALSE(bouton->autoDefault()) << bouton->objectName().toStdString();
         EXPECT_FALSE(bouton->text().contains(QLatin1Char('&')));
@@ -123,7 +124,8 @@ TEST_F(Depart, AucunBoutonParDefautNiRaccourci) {
 
 // Every text must fit its box, or the player sees it clipped.
 TEST_F(Depart, ChaqueTexteTientDansSaBoite) {
-    for (auto* label : fenetre->findChildren<QLabel*>()) {
+    const auto labels = fenetre->findChildren<QLabel*>();
+    for (auto* label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QFontMetrics mesure(label->font());
         const int drapeaux = static_cast<int>(label->alignment()) |
@@ -136,7 +138,8 @@ TEST_F(Depart, ChaqueTexteTientDansSaBoite) {
     auto* premier = controle<QLabel>("Label1");
     EXPECT_LE(QFontMetrics(premier->font()).horizontalAdvance(QStringLiteral("1998")),
               premier->contentsRect().width());
-    for (auto* bouton : fenetre->findChildren<QPushButton*>()) {
+    const auto boutons = fenetre->findChildren<QPushButton*>();
+    for (auto* bouton : boutons) {
         QStyleOptionButton option;
         option.initFrom(bouton);
         option.text = bouton->text();

@@ -39,8 +39,10 @@ protected:
     }
 
     QString texteAuHasard() {
-        static const QStringList morceaux{"0", "1", "7", "42", "9",  ",", ".",  "-",   "+",
-                                          " ", "a", "é", "ß",  "漢", "😀", "\t", "1e9", "inf"};
+        // The emoji is an escape: clang-format 14 and 19 give it different widths.
+        static const QStringList morceaux{"0", "1",  "7",          "42", "9",   ",",
+                                          ".", "-",  "+",          " ",  "a",   "é",
+                                          "ß", "漢", "\U0001F600", "\t", "1e9", "inf"};
         const int longueur = auHasard(100) == 0 ? 500 + auHasard(1500) : auHasard(6);
         QString texte;
         for (int i = 0; i < longueur; ++i) {

@@ -24,6 +24,7 @@ regle() { # rule, then a command that must succeed
         echecs=$((echecs + 1))
     fi
 }
+absent() { ! LC_ALL=C grep -q "$@"; } # grep's arguments, byte by byte: holds when nothing matches
 
 # Tables as text, each read once (grep -q on a pipe would trip pipefail).
 declare -A tables
@@ -55,10 +56,10 @@ regle "the summary's author is written in Windows-1252" \
 page_base=$(msiinfo export "$msi" _ForceCodepage | tr -d '\r\0')
 regle "the database's codepage is Windows-1252" grep -qx $'1252\t_ForceCodepage' <<<"$page_base"
 regle "the string pool is written in Windows-1252, not UTF-8" \
-    bash -c '! LC_ALL=C grep -qa $'"'"'d\xc3\xa9veloppeurs'"'"' "$1"' _ "$msi"
+    absent -a $'d\xc3\xa9veloppeurs' "$msi"
 regle "the summary's template is x64;1036" grep -qx 'Template: x64;1036' <<<"$resume"
 regle "the summary's comment is the game's own" \
-    bash -c '! grep -q "^Comments: This installer database" <<<"$1"' _ "$resume"
+    absent "^Comments: This installer database" <<<"$resume"
 regle "the product language is French (1036)" test "$(propriete ProductLanguage)" = 1036
 regle "the product version is $version" test "$(propriete ProductVersion)" = "$version"
 
@@ -110,14 +111,15 @@ regle "ICE60: the exe's File row carries its language" \
     grep -qE $'^brivane\\.exe(\t[^\t]*){4}\t1036\t' <<<"${tables[File]}"
 # The MsiFileHash table holds unversioned files only.
 regle "MsiFileHash: no hash for the versioned exe" \
-    bash -c '! grep -q "^brivane\.exe	" <<<"$1"' _ "${tables[MsiFileHash]}"
+    absent $'^brivane\\.exe\t' <<<"${tables[MsiFileHash]}"
 # ICE61: what the Upgrade table finds goes into public, secured properties.
-for action in $(awk -F'\t' '{print $7}' <<<"${tables[Upgrade]}"); do
+while read -r action; do
+    [ -n "$action" ] || continue
     regle "ICE61: $action is a public property" \
         grep -qE "^[A-Z0-9_.]+\$" <<<"$action"
     regle "ICE61: $action is in SecureCustomProperties" \
         grep -qE "(^|;)$action(;|\$)" <<<"$(propriete SecureCustomProperties)"
-done
+done < <(awk -F'\t' '{print $7}' <<<"${tables[Upgrade]}")
 
 # --- Upgrades: every other product up to this version (max inclusive, 512 + 256) is replaced,
 # a higher one stops the install with a French message.

@@ -16,7 +16,9 @@ echouer() {
 }
 
 liste=$("$wrestool" --list --type=24 "$jeu")
-[ "$(wc -l <<<"$liste")" = 1 ] && [ -n "$liste" ] || echouer "not one manifest resource: $liste"
+if [ -z "$liste" ] || [ "$(wc -l <<<"$liste")" != 1 ]; then
+    echouer "not one manifest resource: $liste"
+fi
 grep -q -- '--name=1 ' <<<"$liste" || echouer "the manifest is not resource 1, the one a program's start reads"
 grep -q -- '--language=1036' <<<"$liste" || echouer "the manifest is not tagged French (1036)"
 

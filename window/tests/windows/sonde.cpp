@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,12 +63,7 @@ std::vector<COLORREF> pixels(HWND fenetre, Zone zone) {
 }
 
 bool uni(const std::vector<COLORREF>& vus) {
-    for (const COLORREF pixel : vus) {
-        if (pixel != vus.front()) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(vus, [&](COLORREF pixel) { return pixel == vus.front(); });
 }
 
 void envoyer(INPUT entree) {
@@ -114,11 +110,13 @@ HWND boiteDe(HWND fenetre) {
     Recherche recherche{fenetre, nullptr};
     EnumWindows(
         [](HWND candidate, LPARAM parametre) -> BOOL {
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): the pointer comes as an LPARAM
             auto* r = reinterpret_cast<Recherche*>(parametre);
-            wchar_t classe[16]{};
-            GetClassNameW(candidate, classe, 16);
-            if (std::wcscmp(classe, L"#32770") == 0 &&
-                GetWindow(candidate, GW_OWNER) == r->proprietaire && IsWindowVisible(candidate)) {
+            std::array<wchar_t, 16> classe{};
+            GetClassNameW(candidate, classe.data(), static_cast<int>(classe.size()));
+            if (std::wcscmp(classe.data(), L"#32770") == 0 &&
+                GetWindow(candidate, GW_OWNER) == r->proprietaire &&
+                IsWindowVisible(candidate) != FALSE) {
                 r->trouvee = candidate;
                 return FALSE;
             }
@@ -129,9 +127,9 @@ HWND boiteDe(HWND fenetre) {
 }
 
 std::wstring texteDe(HWND fenetre) {
-    wchar_t texte[512]{};
-    GetWindowTextW(fenetre, texte, 512);
-    return texte;
+    std::array<wchar_t, 512> texte{};
+    GetWindowTextW(fenetre, texte.data(), static_cast<int>(texte.size()));
+    return texte.data();
 }
 
 // The box's static control that shows its icon.
@@ -140,10 +138,11 @@ HWND controleIcone(HWND boite) {
     EnumChildWindows(
         boite,
         [](HWND enfant, LPARAM parametre) -> BOOL {
-            wchar_t classe[16]{};
-            GetClassNameW(enfant, classe, 16);
+            std::array<wchar_t, 16> classe{};
+            GetClassNameW(enfant, classe.data(), static_cast<int>(classe.size()));
             const auto style = static_cast<DWORD>(GetWindowLongPtrW(enfant, GWL_STYLE));
-            if (_wcsicmp(classe, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
+            if (_wcsicmp(classe.data(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
+                // NOLINTNEXTLINE(performance-no-int-to-ptr): the pointer comes as an LPARAM
                 *reinterpret_cast<HWND*>(parametre) = enfant;
                 return FALSE;
             }
@@ -172,7 +171,9 @@ int ressemblance(HWND boite, HWND controle, LPCWSTR icone) {
     int pareils = 0;
     for (int y = 0; y < cote; ++y) {
         for (int x = 0; x < cote; ++x) {
-            pareils += GetPixel(dc, origine.x + x, origine.y + y) == GetPixel(memoire, x, y);
+            if (GetPixel(dc, origine.x + x, origine.y + y) == GetPixel(memoire, x, y)) {
+                ++pareils;
+            }
         }
     }
     SelectObject(memoire, ancienne);
@@ -187,7 +188,7 @@ int sonderFenetre() {
     HWND fenetre = nullptr;
     if (!attendre([&] {
             fenetre = FindWindowW(nullptr, titre);
-            return fenetre != nullptr && IsWindowVisible(fenetre);
+            return fenetre != nullptr && IsWindowVisible(fenetre) != FALSE;
         })) {
         echouer("no window shown with the game's exact title");
     }
@@ -253,10 +254,10 @@ int sonderFenetre() {
     if (texteDe(boite) != L"Perdu") {
         echouer("the verdict box is not titled \"Perdu\"");
     }
-    wchar_t message[256]{};
-    GetDlgItemTextW(boite, 0xFFFF, message, 256);
+    std::array<wchar_t, 256> message{};
+    GetDlgItemTextW(boite, 0xFFFF, message.data(), static_cast<int>(message.size()));
     const std::wstring debut = L"Perdu, la réponse est ";
-    const std::wstring texte = message;
+    const std::wstring texte = message.data();
     const std::wstring somme = texte.substr(std::min(debut.size(), texte.size()));
     if (texte.rfind(debut, 0) != 0 || somme.empty() ||
         somme.find_first_not_of(L"0123456789") != std::wstring::npos ||
@@ -285,7 +286,7 @@ int sonderFenetre() {
 
     SetForegroundWindow(boite);
     appuyer(VK_RETURN);
-    if (!attendre([&] { return !IsWindow(boite); })) {
+    if (!attendre([&] { return IsWindow(boite) == FALSE; })) {
         echouer("Enter did not dismiss the verdict box");
     }
     if (!attendre([&] { return pixels(fenetre, sec) == compteAuDepart; })) {
@@ -299,7 +300,7 @@ int sonderFenetre() {
 std::wstring valeur(const std::vector<char>& bloc, const wchar_t* chemin) {
     void* donnee = nullptr;
     UINT taille = 0;
-    if (!VerQueryValueW(bloc.data(), chemin, &donnee, &taille) || taille == 0) {
+    if (VerQueryValueW(bloc.data(), chemin, &donnee, &taille) == FALSE || taille == 0) {
         return {};
     }
     return static_cast<const wchar_t*>(donnee);
@@ -311,7 +312,7 @@ int sonderVersion(const wchar_t* exe) {
         echouer("the program has no version record");
     }
     std::vector<char> bloc(taille);
-    if (!GetFileVersionInfoW(exe, 0, taille, bloc.data())) {
+    if (GetFileVersionInfoW(exe, 0, taille, bloc.data()) == FALSE) {
         echouer("the version record cannot be read");
     }
     const auto texte = [&](const wchar_t* cle) {
@@ -326,7 +327,7 @@ int sonderVersion(const wchar_t* exe) {
     }
     void* fixe = nullptr;
     UINT longueur = 0;
-    if (!VerQueryValueW(bloc.data(), L"\\", &fixe, &longueur) ||
+    if (VerQueryValueW(bloc.data(), L"\\", &fixe, &longueur) == FALSE ||
         longueur < sizeof(VS_FIXEDFILEINFO) ||
         static_cast<VS_FIXEDFILEINFO*>(fixe)->dwFileVersionMS != MAKELONG(2, 1)) {
         echouer("the fixed file version is not 1.2");
@@ -337,7 +338,7 @@ int sonderVersion(const wchar_t* exe) {
 
 } // namespace
 
-int wmain(int argc, wchar_t* argv[]) {
+int wmain(int argc, wchar_t* argv[]) { // NOLINT(modernize-avoid-c-arrays): wmain's own signature
     if (argc == 2 && std::wcscmp(argv[1], L"fenetre") == 0) {
         return sonderFenetre();
     }
