@@ -7,7 +7,8 @@
 # The commit under test, as a new user on Debian 13 (trixie) would try it: in a pristine minbase
 # root made with debootstrap from this machine's own Debian mirror, the README's test command
 # (./brivane test, which installs its packages), the Debian package check (./brivane package),
-# then the built .deb installed with apt and played end to end on Xvfb.
+# the static checks with Debian 13's tools (./brivane lint), then the built .deb installed with
+# apt and played end to end on Xvfb.
 #
 # The debootstrapped root is kept in ${XDG_CACHE_HOME:-~/.cache}/brivane/debian13/, keyed by
 # the day's package lists (the InRelease files of trixie's suites); an older one is removed. Each
@@ -143,11 +144,12 @@ printf '%s\n' "$sources" >"$racine/etc/apt/sources.list.d/debian.sources"
 printf '#!/bin/sh\nexit 101\n' >"$racine/usr/sbin/policy-rc.d"
 chmod 755 "$racine/usr/sbin/policy-rc.d"
 
-# The commit under test, clean: none of this clone's build folders.
-mkdir "$racine/root/brivane"
-git archive --format=tar HEAD | tar -x -C "$racine/root/brivane"
+# The commit under test, cloned as a new user would (the static checks list files with git),
+# clean: none of this clone's build folders.
+git clone --quiet --no-hardlinks "$PWD" "$racine/root/brivane"
+git -C "$racine/root/brivane" checkout --quiet --detach "$(git rev-parse HEAD)"
 dire "commit $(git rev-parse --short HEAD) in $racine/root/brivane"
-# The copy has no history: the time its builds write is the commit's, as in a clone.
+# The root has no git until the static checks install it: the time the builds write is the commit's.
 date_du_commit=$(git log -1 --format=%ct HEAD)
 
 # In the root: PID 1 of a namespace of its own, with its own /proc; when it ends, the kernel ends
@@ -168,6 +170,8 @@ dire "$(dans_la_racine 'cat /etc/debian_version') : ./brivane test"
 dans_la_racine './brivane test'
 dire "./brivane package"
 dans_la_racine './brivane package'
+dire "./brivane lint, with Debian 13's clang-format, clang-tidy, clazy, shellcheck and reuse"
+dans_la_racine './brivane lint'
 dire "the built .deb installed with apt, then played end to end on Xvfb"
 # Xvfb is started here rather than by xvfb-run, which can wait forever for a ready signal that
 # came before it waited: -displayfd writes the display's number once it takes connections.
