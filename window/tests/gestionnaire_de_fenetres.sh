@@ -53,6 +53,17 @@ cadre() {
     ' <<<"$infos"
 }
 
+# Succeeds when a window's frame stands where it stood at the last call for the same window:
+# called again and again, it waits until the window manager has stopped moving the window.
+declare -A cadre_precedent
+immobile() {
+    local maintenant
+    maintenant=$(cadre "$1")
+    [ "${cadre_precedent[$1]:-}" = "$maintenant" ] && return
+    cadre_precedent[$1]=$maintenant
+    return 1
+}
+
 # Succeeds when two middles, each given as twice a coordinate, are within 2 px.
 a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
 
@@ -63,15 +74,22 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
 attendre "the window manager $nom did not start" \
     bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
-# The window manager's own check window is there before it manages the screen: a moment more.
-sleep 0.5
+# The window manager's own check window is there before it manages the screen: a window of
+# the test's own, once framed, shows that it manages every window mapped from now on.
+xev -geometry 20x20 >"$XDG_RUNTIME_DIR/sonde.log" 2>&1 &
+sonde_pid=$!
+attendre "the probe window did not appear" grep -q "^Outer window is" "$XDG_RUNTIME_DIR/sonde.log"
+sonde=$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$XDG_RUNTIME_DIR/sonde.log")
+attendre "the window manager $nom does not frame new windows" \
+    bash -c "xprop -id $sonde _NET_FRAME_EXTENTS | grep -q ="
+kill "$sonde_pid"
 
 QT_QPA_PLATFORM=xcb "$jeu" &
 fenetre=$(fenetre_nommee 'Brivane v1\.2, by brivane@example\.org') || true
 [ -n "$fenetre" ] || echouer "the window did not appear"
 attendre "no frame extents on the window" \
     bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
-sleep 0.3 # the window manager may still be moving it: a jump would show now
+attendre "the window manager kept moving the window" immobile "$fenetre"
 
 read -r largeur_ecran hauteur_ecran < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 read -r gauche haut largeur hauteur < <(cadre "$fenetre")
@@ -118,7 +136,7 @@ xdotool mousemove --window "$fenetre" 232 72 click 1
 boite=$(fenetre_nommee 'Perdu') || true
 [ -n "$boite" ] || echouer "no \"Perdu\" message box"
 attendre "no frame extents on the box" bash -c "xprop -id $boite _NET_FRAME_EXTENTS | grep -q ="
-sleep 0.3
+attendre "the window manager kept moving the box" immobile "$boite"
 read -r bgauche bhaut blargeur bhauteur < <(cadre "$boite")
 echo "$nom: box frame $blargeur x $bhauteur at $bgauche,$bhaut"
 a_deux_pixels $((2 * bgauche + blargeur)) $((2 * gauche + largeur)) ||
