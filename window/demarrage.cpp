@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -52,6 +54,25 @@ void choisirPlateforme(std::span<char* const> arguments) {
     }
 #else
     (void)arguments; // Windows and macOS have one platform each
+#endif
+}
+
+// Qt's accessibility bridge asks the session bus whether a screen reader's bus is there. With
+// no bus address and no bus at $XDG_RUNTIME_DIR/bus, libdbus would autolaunch a dbus-daemon
+// that outlives the game and writes ~/.dbus: the game then names an address that reaches no
+// bus and starts nothing. A desktop with a screen reader always has a bus, which Qt then uses.
+void neLancerAucunBusDeSession() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !runtime.isEmpty()) {
+        std::error_code erreur;
+        if (std::filesystem::is_socket(runtime.toStdString() + "/bus", erreur)) {
+            return; // libdbus's own choice when no address is set
+        }
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 #endif
 }
 
@@ -268,6 +289,7 @@ int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& ava
     const std::span arguments(argv, static_cast<std::size_t>(argc));
     DemandeDuJoueur demande = demandeDuJoueur(arguments); // before the game sets its own
     choisirPlateforme(arguments);
+    neLancerAucunBusDeSession();
     const ApplicationOuMessage application(argc, argv, std::move(demande));
     adopterLaPoliceDeLaFenetre();
     QApplication::setApplicationName(QString::fromUtf8(identite::nom));

@@ -28,6 +28,10 @@ std::optional<std::string> plateformeVoulue(const Session& session);
 // the game wants a platform. Must run before the QApplication exists.
 void choisirPlateforme(std::span<char* const> arguments);
 
+// Lets Qt use a session bus that is there, and never start one. Must run before the
+// QApplication exists.
+void neLancerAucunBusDeSession();
+
 // How the player asked for a Qt platform, if they did: -platform NAME on the command line wins
 // over QT_QPA_PLATFORM, as in Qt. Read before the game sets QT_QPA_PLATFORM itself.
 struct DemandeDuJoueur {
