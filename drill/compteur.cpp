@@ -23,7 +23,7 @@ bool estChiffre(char c) {
 // Every Unicode space (the White_Space property), in UTF-8: a pasted count can bring a line
 // end, a no-break space or a typographic space as well as a tab.
 constexpr std::array<std::string_view, 25> espaces{
-    "\t",     "\n",     "\v",     "\f",     "\r",     " ",       "\u0085", "\u00A0", "\u1680",
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
     "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
     "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
 

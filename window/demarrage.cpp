@@ -19,8 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -131,8 +131,9 @@ std::optional<std::string> pluginNomme(const std::vector<std::string>& avertisse
 
 bool aucunAffichageNARepondu(const std::vector<std::string>& avertissements) {
     return std::any_of(avertissements.begin(), avertissements.end(), [](const std::string& a) {
-        return std::any_of(affichageInjoignable.begin(), affichageInjoignable.end(),
-                           [&](std::string_view mots) { return a.find(mots) != std::string::npos; });
+        return std::any_of(
+            affichageInjoignable.begin(), affichageInjoignable.end(),
+            [&](std::string_view mots) { return a.find(mots) != std::string::npos; });
     });
 }
 
@@ -181,8 +182,7 @@ std::string messagePluginIntrouvable(const EchecDuDemarrage& echec, const std::s
     if (plugin.starts_with("wayland")) {
         message += " Le module Wayland de Qt vient du paquet qt6-wayland.";
     }
-    if (const auto debut = echec.messageFatal.find(pluginsPresents);
-        debut != std::string::npos) {
+    if (const auto debut = echec.messageFatal.find(pluginsPresents); debut != std::string::npos) {
         std::string presents = premiereLigne(
             std::string_view(echec.messageFatal).substr(debut + pluginsPresents.size()));
         if (presents.ends_with('.')) {

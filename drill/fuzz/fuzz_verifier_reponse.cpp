@@ -55,7 +55,8 @@ Attendu exerciceAttendu(unsigned operation, std::uint16_t premier, std::uint16_t
     case 2: // multiplication
         return {sous(10, premier), sous(100, second), sous(10, premier) * sous(100, second)};
     default: // division, built from its answer, by 1 to 30
-        return {sous(10, premier) * (sous(30, second) + 1), sous(30, second) + 1, sous(10, premier)};
+        return {sous(10, premier) * (sous(30, second) + 1), sous(30, second) + 1,
+                sous(10, premier)};
     }
 }
 

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasTic{"zeros_devant", "007", ",", "8"}, CasTic{"espaces_autour", " 7 ", ",", "8"},
         CasTic{"tabulation_et_espaces", "\t12  ", ",", "13"}, CasTic{"signe_plus", "+3", ",", "4"},
         // Every Unicode space counts as a tab does: a pasted line, no-break and typographic ones.
-        CasTic{"ligne_collee", "7\n", ",", "8"}, CasTic{"fin_de_ligne_windows", "\r\n7\r\n", ",", "8"},
+        CasTic{"ligne_collee", "7\n", ",", "8"},
+        CasTic{"fin_de_ligne_windows", "\r\n7\r\n", ",", "8"},
         CasTic{"espace_insecable", "\u00A07\u00A0", ",", "8"},
         CasTic{"espace_fine_insecable", "2,5\u202F", ",", "3,5"},
         CasTic{"cadratin", "\u20037", ",", "8"}, CasTic{"ideographique", "\u30007\u3000", ",", "8"},
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Not a space: a zero-width space is a format character.
         CasTic{"espace_sans_chasse", "\u200B7", ",", "1"},
         CasTic{"espaces_seuls", "\u00A0\n\u3000", ",", "1"},
-        CasTic{"moitie_d_insecable", "\xC2" "7", ",", "1"},
+        CasTic{"moitie_d_insecable", std::string{'\xC2', '7'}, ",", "1"},
         CasTic{"octets_invalides", "\xff\xfe", ",", "1"}, CasTic{"utf8_tronque", "\xc3", ",", "1"},
         CasTic{"octet_nul", std::string(1, '\0'), ",", "1"},
         CasTic{"chiffre_pleine_chasse", "４", ",", "1"}),

@@ -90,10 +90,10 @@ public:
 private:
     static void definir(const char* fuseau) {
 #ifdef _WIN32
-        _putenv_s("TZ", fuseau ? fuseau : "");
+        _putenv_s("TZ", fuseau != nullptr ? fuseau : "");
         _tzset();
 #else
-        if (fuseau) {
+        if (fuseau != nullptr) {
             setenv("TZ", fuseau, 1);
         } else {
             unsetenv("TZ");

@@ -86,7 +86,7 @@ namespace {
 TEST(EchecDuDemarrage, UnModuleQuiEchoueSansAffichageEnCauseLeDit) {
     const EchecDuDemarrage echec{
         {"xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin.",
-         "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."},
+         R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"},
         "This application failed to start because no Qt platform plugin could be initialized.",
         {std::nullopt, std::string("xcb")},
         std::string(":0"),
@@ -114,9 +114,11 @@ TEST(EchecDuDemarrage, LArgumentPlatformPasseAvantLaVariable) {
     const std::array<char*, 3> arguments{programme.data(), option.data(), nom.data()};
     const DemandeDuJoueur demande = demandeDuJoueur(arguments);
     EXPECT_EQ(demande.argument, std::optional<std::string>("nonsense"));
-    const EchecDuDemarrage echec{
-        {"Could not find the Qt platform plugin \"nonsense\" in \"\""}, "", {"nonsense", "xcb"},
-        {}, {}};
+    const EchecDuDemarrage echec{{R"(Could not find the Qt platform plugin "nonsense" in "")"},
+                                 "",
+                                 {"nonsense", "xcb"},
+                                 {},
+                                 {}};
     EXPECT_NE(messageDEchec(echec).find("(demandé par -platform nonsense)"), std::string::npos)
         << messageDEchec(echec);
 }

@@ -18,21 +18,26 @@ namespace {
 class FermerUneFoisMontree final : public QObject {
 public:
     explicit FermerUneFoisMontree(QWidget& fenetre)
-        : fenetre_(fenetre) {}
+        : fenetre_(fenetre) {
+        // After the window system's own handling of the exposure, as a click would come.
+        fermeture_.setSingleShot(true);
+        QObject::connect(&fermeture_, &QTimer::timeout, &fenetre_,
+                         [this] { fermee = fenetre_.close(); });
+    }
     bool fermee = false;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         if (evenement->type() == QEvent::Expose && fenetre_.windowHandle()->isExposed()) {
             objet->removeEventFilter(this);
-            // After the window system's own handling of the exposure, as a click would come.
-            QTimer::singleShot(0, &fenetre_, [this] { fermee = fenetre_.close(); });
+            fermeture_.start(0);
         }
         return false;
     }
 
 private:
     QWidget& fenetre_;
+    QTimer fermeture_;
 };
 
 } // namespace
