@@ -9,6 +9,7 @@
 #include "drill/compteur.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +31,12 @@ bool suite(char octet) {
     return (static_cast<unsigned char>(octet) & 0xC0U) == 0x80U;
 }
 
-// The code point that a well-formed UTF-8 sequence of n bytes holds, or nothing.
+// The code point that a well-formed UTF-8 sequence of n bytes holds, or nothing: an overlong
+// form (E0 80 8D for a carriage return), a surrogate or a value beyond U+10FFFF is none.
 std::optional<char32_t> decoder(std::string_view octets) {
     const auto premier = static_cast<unsigned char>(octets.front());
     const std::size_t n = premier < 0x80U ? 1 : premier >= 0xF0U ? 4 : premier >= 0xE0U ? 3 : 2;
-    if (octets.size() != n || (n > 1 && premier < 0xC2U)) {
+    if (octets.size() != n || (n > 1 && premier < 0xC2U) || premier > 0xF4U) {
         return std::nullopt;
     }
     char32_t c = n == 1 ? premier : premier & (0x7FU >> n);
@@ -43,6 +45,10 @@ std::optional<char32_t> decoder(std::string_view octets) {
             return std::nullopt;
         }
         c = (c << 6U) | (static_cast<unsigned char>(octets[i]) & 0x3FU);
+    }
+    constexpr std::array<char32_t, 5> plusPetit{0, 0, 0x80, 0x800, 0x10000};
+    if (c < plusPetit.at(n) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return std::nullopt;
     }
     return c;
 }
