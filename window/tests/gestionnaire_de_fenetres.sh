@@ -75,14 +75,24 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 attendre "the window manager $nom did not start" \
     bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 # The window manager's own check window is there before it manages the screen: a window of
-# the test's own, once framed, shows that it manages every window mapped from now on.
-xev -geometry 20x20 >"$XDG_RUNTIME_DIR/sonde.log" 2>&1 &
-sonde_pid=$!
-attendre "the probe window did not appear" grep -q "^Outer window is" "$XDG_RUNTIME_DIR/sonde.log"
-sonde=$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$XDG_RUNTIME_DIR/sonde.log")
-attendre "the window manager $nom does not frame new windows" \
-    bash -c "xprop -id $sonde _NET_FRAME_EXTENTS | grep -q ="
-kill "$sonde_pid"
+# the test's own, once framed, shows that it manages every window mapped from now on. A probe
+# mapped while the window manager was taking the screen may never be framed: then a new one.
+sonde_encadree() {
+    local journal=$XDG_RUNTIME_DIR/sonde.log sonde pid fin=$((SECONDS + 2))
+    xev -geometry 20x20 >"$journal" 2>&1 &
+    pid=$!
+    while [ "$SECONDS" -le "$fin" ]; do
+        sonde=$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$journal")
+        if [ -n "$sonde" ] && xprop -id "$sonde" _NET_FRAME_EXTENTS | grep -q =; then
+            kill "$pid"
+            return 0
+        fi
+        sleep 0.1
+    done
+    kill "$pid"
+    return 1
+}
+attendre "the window manager $nom does not frame new windows" sonde_encadree
 
 QT_QPA_PLATFORM=xcb "$jeu" &
 fenetre=$(fenetre_nommee 'Brivane v1\.2, by brivane@example\.org') || true
