@@ -17,7 +17,7 @@ set -euo pipefail
 jeu=$1
 shift
 nom=$1 # for the messages: the window manager's own name, not that of a wrapper
-if [ "$nom" = dbus-run-session ]; then
+if [ "$(basename "$nom")" = dbus-run-session ]; then
     nom=$3
 fi
 attente=10 # seconds, for each step
@@ -69,9 +69,21 @@ a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# dbus-run-session ends its bus itself once the window manager under it has ended; killed
+# first, it would leave that bus behind.
+arreter() {
+    if [ "$(basename "$1")" = dbus-run-session ] && pkill -P "$gestionnaire" 2>/dev/null; then
+        wait "$gestionnaire" 2>/dev/null || true
+    fi
+    # shellcheck disable=SC2046 # one pid a word
+    kill $(jobs -p) 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+enveloppe=$1
+trap 'arreter "$enveloppe"' EXIT
 
 "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
+gestionnaire=$!
 attendre "the window manager $nom did not start" \
     bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 # The window manager's own check window is there before it manages the screen: a window of
