@@ -20,14 +20,33 @@ bool estChiffre(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view sansEspacesAutour(std::string_view texte) {
-    constexpr std::string_view espaces = " \t";
-    const auto debut = texte.find_first_not_of(espaces);
-    if (debut == std::string_view::npos) {
-        return {};
+// Every Unicode space (the White_Space property), in UTF-8: a pasted count can bring a line
+// end, a no-break space or a typographic space as well as a tab.
+constexpr std::array<std::string_view, 25> espaces{
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+
+// The space that texte starts with (devant) or ends with, if any.
+std::string_view espaceAuBord(std::string_view texte, bool devant) {
+    for (const std::string_view espace : espaces) {
+        if (devant ? texte.starts_with(espace) : texte.ends_with(espace)) {
+            return espace;
+        }
     }
-    const auto fin = texte.find_last_not_of(espaces);
-    return texte.substr(debut, fin - debut + 1);
+    return {};
+}
+
+std::string_view sansEspacesAutour(std::string_view texte) {
+    for (auto espace = espaceAuBord(texte, true); !espace.empty();
+         espace = espaceAuBord(texte, true)) {
+        texte.remove_prefix(espace.size());
+    }
+    for (auto espace = espaceAuBord(texte, false); !espace.empty();
+         espace = espaceAuBord(texte, false)) {
+        texte.remove_suffix(espace.size());
+    }
+    return texte;
 }
 
 std::string_view prendreChiffres(std::string_view& texte) {

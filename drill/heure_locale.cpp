@@ -23,9 +23,13 @@ std::tm heureLocale(std::time_t instant) {
 
 } // namespace
 
-double secondesDepuisMinuit() {
+std::chrono::system_clock::time_point instantPresent() {
+    return std::chrono::system_clock::now();
+}
+
+double secondesDepuisMinuit(const Horloge& horloge) {
     using namespace std::chrono;
-    const auto maintenant = system_clock::now();
+    const auto maintenant = horloge();
     const auto secondesEntieres = floor<seconds>(maintenant);
     const std::tm heure = heureLocale(system_clock::to_time_t(secondesEntieres));
     const double fraction = duration<double>(maintenant - secondesEntieres).count();

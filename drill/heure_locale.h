@@ -4,9 +4,18 @@
 
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 namespace brivane {
 
-// Seconds since local midnight, with their fraction. The one place that asks the system.
-double secondesDepuisMinuit();
+// Where the present instant comes from; tests give a clock of their own.
+using Horloge = std::function<std::chrono::system_clock::time_point()>;
+
+// The system's clock. The one place that asks the system for the time.
+std::chrono::system_clock::time_point instantPresent();
+
+// Seconds since local midnight at the instant the clock gives, with their fraction.
+double secondesDepuisMinuit(const Horloge& horloge = instantPresent);
 
 } // namespace brivane

@@ -59,9 +59,9 @@ Exercice tirerExercice(Operation operation, SourceAleatoire& source, float heure
     return regle.former(a, b);
 }
 
-Exercice tirerExercice(Operation operation) {
+Exercice tirerExercice(Operation operation, const Horloge& horloge) {
     static GenerateurMersenne generateur;
-    return tirerExercice(operation, generateur, static_cast<float>(secondesDepuisMinuit()));
+    return tirerExercice(operation, generateur, static_cast<float>(secondesDepuisMinuit(horloge)));
 }
 
 } // namespace brivane

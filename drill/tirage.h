@@ -6,12 +6,14 @@
 
 #include "exercice.h"
 #include "hasard.h"
+#include "heure_locale.h"
 #include "operation.h"
 
 namespace brivane {
 
-// A new exercise of the given kind, from the program's own generator re-seeded by the clock.
-Exercice tirerExercice(Operation operation);
+// A new exercise of the given kind, from the program's own generator re-seeded from the time
+// of day at the instant the clock gives: the system's, but for tests.
+Exercice tirerExercice(Operation operation, const Horloge& horloge = instantPresent);
 
 // The same rule with the generator and the time of day given: re-seed from heureDuJour, then
 // take exactly two draws.

@@ -15,10 +15,15 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace brivane {
 
@@ -53,6 +58,25 @@ void choisirPlateforme(std::span<char* const> arguments) {
 #endif
 }
 
+// Qt's accessibility bridge asks the session bus whether a screen reader's bus is there. With
+// no bus address and no bus at $XDG_RUNTIME_DIR/bus, libdbus would autolaunch a dbus-daemon
+// that outlives the game and writes ~/.dbus: the game then names an address that reaches no
+// bus and starts nothing. A desktop with a screen reader always has a bus, which Qt then uses.
+void neLancerAucunBusDeSession() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !runtime.isEmpty()) {
+        std::error_code erreur;
+        if (std::filesystem::is_socket(runtime.toStdString() + "/bus", erreur)) {
+            return; // libdbus's own choice when no address is set
+        }
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
 void adopterLaPoliceDeLaFenetre() {
     QApplication::setFont(Form1::policeDeLaFenetre());
 }
@@ -66,18 +90,146 @@ void montrerAuCentre(QWidget& fenetre) {
     fenetre.show();
 }
 
-std::string messageSansAffichage(const Affichages& affichages) {
+DemandeDuJoueur demandeDuJoueur(std::span<char* const> arguments) {
+    DemandeDuJoueur demande;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument(arguments[i]);
+        if ((argument == "-platform" || argument == "--platform") && i + 1 < arguments.size()) {
+            demande.argument = arguments[i + 1];
+        }
+    }
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        demande.variable = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+    }
+    return demande;
+}
+
+namespace {
+
+// Qt's own words, which tell its failures apart: a plugin that is not there, one that was
+// found but did not start, and the xcb and Wayland plugins' word that no display answered.
+constexpr std::string_view pluginIntrouvable = "Could not find the Qt platform plugin ";
+constexpr std::string_view pluginEnEchec = "Could not load the Qt platform plugin ";
+constexpr std::array<std::string_view, 2> affichageInjoignable{"could not connect to display",
+                                                               "Failed to create wl_display"};
+constexpr std::string_view pluginsPresents = "Available platform plugins are: ";
+
+// The plugin's name, between double quotes after debut, in the first warning that has it.
+std::optional<std::string> pluginNomme(const std::vector<std::string>& avertissements,
+                                       std::string_view debut) {
+    for (const std::string& avertissement : avertissements) {
+        const auto position = avertissement.find(debut);
+        if (position == std::string::npos) {
+            continue;
+        }
+        const auto ouvrant = avertissement.find('"', position + debut.size());
+        const auto fermant = avertissement.find('"', ouvrant + 1);
+        if (ouvrant != std::string::npos && fermant != std::string::npos) {
+            return avertissement.substr(ouvrant + 1, fermant - ouvrant - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+bool aucunAffichageNARepondu(const std::vector<std::string>& avertissements) {
+    return std::any_of(avertissements.begin(), avertissements.end(), [](const std::string& a) {
+        return std::any_of(
+            affichageInjoignable.begin(), affichageInjoignable.end(),
+            [&](std::string_view mots) { return a.find(mots) != std::string::npos; });
+    });
+}
+
+// How the player asked for the platform, as they wrote it; empty when they did not.
+std::string commentDemande(const DemandeDuJoueur& demande) {
+    if (demande.argument) {
+        return "-platform " + *demande.argument;
+    }
+    if (demande.variable) {
+        return "QT_QPA_PLATFORM=" + *demande.variable;
+    }
+    return {};
+}
+
+std::string premiereLigne(std::string_view texte) {
+    return std::string(texte.substr(0, texte.find('\n')));
+}
+
+std::string messageSansAffichage(const EchecDuDemarrage& echec) {
     const auto essai = [](const char* variable, const std::optional<std::string>& valeur) {
         return valeur ? std::string(variable) + "=" + *valeur
-                      : std::string(variable) + " is not set";
+                      : std::string(variable) + " n'est pas défini";
     };
-    std::string message = "brivane: no display could be opened (" +
-                          essai("DISPLAY", affichages.display) + ", " +
-                          essai("WAYLAND_DISPLAY", affichages.waylandDisplay);
-    if (affichages.plateforme) {
-        message += ", QT_QPA_PLATFORM=" + *affichages.plateforme;
+    std::string message = "brivane : aucun affichage n'a pu être ouvert (" +
+                          essai("DISPLAY", echec.display) + ", " +
+                          essai("WAYLAND_DISPLAY", echec.waylandDisplay);
+    if (const std::string demande = commentDemande(echec.demande); !demande.empty()) {
+        message += ", " + demande;
     }
-    return message + "). Start the game from a desktop session.\n";
+    return message + "). Lancez le jeu depuis une session de bureau.\n";
+}
+
+std::string messagePluginIntrouvable(const EchecDuDemarrage& echec, const std::string& plugin) {
+    const std::string demande = commentDemande(echec.demande);
+    if (demande.empty() && plugin == "wayland") {
+        // The game asked for it, in a Wayland session without XWayland.
+        return "brivane : la session est Wayland sans XWayland, et le module Wayland de Qt n'est "
+               "pas installé (paquet qt6-wayland). Installez-le, ou lancez le jeu dans une "
+               "session X11.\n";
+    }
+    std::string message = "brivane : Qt n'a pas de module d'affichage « " + plugin + " »";
+    if (!demande.empty()) {
+        message += " (demandé par " + demande + ")";
+    }
+    message += ".";
+    if (plugin.starts_with("wayland")) {
+        message += " Le module Wayland de Qt vient du paquet qt6-wayland.";
+    }
+    if (const auto debut = echec.messageFatal.find(pluginsPresents); debut != std::string::npos) {
+        std::string presents = premiereLigne(
+            std::string_view(echec.messageFatal).substr(debut + pluginsPresents.size()));
+        if (presents.ends_with('.')) {
+            presents.pop_back();
+        }
+        message += " Modules présents : " + presents + ".";
+    }
+    return message + "\n";
+}
+
+std::string messagePluginEnEchec(const EchecDuDemarrage& echec, const std::string& plugin) {
+    std::string message =
+        "brivane : le module d'affichage « " + plugin + " » de Qt n'a pas pu démarrer";
+    if (const std::string demande = commentDemande(echec.demande); !demande.empty()) {
+        message += " (demandé par " + demande + ")";
+    }
+    message += ".";
+    // What Qt said before it gave up on the plugin says why.
+    std::string raisons;
+    for (const std::string& avertissement : echec.avertissements) {
+        if (avertissement.find(pluginEnEchec) != std::string::npos) {
+            break;
+        }
+        raisons += (raisons.empty() ? "" : " / ") + premiereLigne(avertissement);
+    }
+    if (!raisons.empty()) {
+        message += " Qt dit : " + raisons;
+    }
+    return message + "\n";
+}
+
+} // namespace
+
+std::string messageDEchec(const EchecDuDemarrage& echec) {
+    if (const auto plugin = pluginNomme(echec.avertissements, pluginIntrouvable)) {
+        return messagePluginIntrouvable(echec, *plugin);
+    }
+    if (const auto plugin = pluginNomme(echec.avertissements, pluginEnEchec)) {
+        if (aucunAffichageNARepondu(echec.avertissements)) {
+            return messageSansAffichage(echec);
+        }
+        return messagePluginEnEchec(echec, *plugin);
+    }
+    return "brivane : le jeu n'a pas pu démarrer. Qt dit : " + premiereLigne(echec.messageFatal) +
+           "\n";
 }
 
 namespace {
@@ -90,12 +242,14 @@ std::optional<std::string> variable(const char* nom) {
 }
 
 QtMessageHandler gestionnaireDeQt = nullptr;
+// What Qt has said so far during the start; the handler has no other way to reach it.
+EchecDuDemarrage echecEnCours; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Qt 6.5 and later follow any failed start of the X11 plugin with "xcb-cursor0 or
 // libxcb-cursor0 is needed". Once the plugin has said that it could not connect to the display,
 // it was loaded, and libxcb-cursor with it, since it links it: the line would send the player
 // after a library that is there. What did fail, the display, the game names itself.
-bool affichageInjoignable = false;
+bool affichageInjoignable = false; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 bool ligneTrompeuse(const QMessageLogContext& contexte, const QString& message) {
     const std::string_view categorie = contexte.category != nullptr ? contexte.category : "";
     if (categorie == "qt.qpa.xcb" && message.startsWith(u"could not connect to display")) {
@@ -104,34 +258,44 @@ bool ligneTrompeuse(const QMessageLogContext& contexte, const QString& message) 
     return affichageInjoignable && categorie == "qt.qpa.plugin" && message.contains(u"xcb-cursor0");
 }
 
-// Without a display Qt ends the start with a fatal message, which aborts with a core and
-// tells the player to reinstall. That is the one fatal message Qt's start can give the game:
-// the player is told what was tried, and the game ends as a failed command does.
+// A fatal message during the start would abort with a core and tell the player to reinstall.
+// The player is told instead what went wrong, from what Qt said before, and the game ends as
+// a failed command does.
 void surMessageDuDemarrage(QtMsgType type, const QMessageLogContext& contexte,
                            const QString& message) {
     if (type != QtFatalMsg) {
+        echecEnCours.avertissements.push_back(message.toStdString());
         if (!ligneTrompeuse(contexte, message)) {
             gestionnaireDeQt(type, contexte, message);
         }
         return;
     }
-    const Affichages affichages{variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
-                                variable("QT_QPA_PLATFORM")};
-    std::fputs(messageSansAffichage(affichages).c_str(), stderr);
+    echecEnCours.messageFatal = message.toStdString();
+    echecEnCours.display = variable("DISPLAY");
+    echecEnCours.waylandDisplay = variable("WAYLAND_DISPLAY");
+    std::fputs(messageDEchec(echecEnCours).c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
-// The application, or the end of the program with a plain message when no display opens.
+// The application, or the end of the program with a plain message when Qt cannot start.
 class ApplicationOuMessage {
 public:
-    ApplicationOuMessage(int& argc, char** argv)
-        : avant_(gestionnaireDeQt = qInstallMessageHandler(surMessageDuDemarrage))
+    ApplicationOuMessage(int& argc, char** argv, DemandeDuJoueur demande)
+        : avant_(installer(std::move(demande)))
         , application_(argc, argv) {
         qInstallMessageHandler(avant_);
+        echecEnCours = {};
     }
 
 private:
+    static QtMessageHandler installer(DemandeDuJoueur demande) {
+        echecEnCours = {};
+        echecEnCours.demande = std::move(demande);
+        gestionnaireDeQt = qInstallMessageHandler(surMessageDuDemarrage);
+        return gestionnaireDeQt;
+    }
+
     QtMessageHandler avant_;
     QApplication application_;
 };
@@ -139,8 +303,11 @@ private:
 } // namespace
 
 int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& avantDAfficher) {
-    choisirPlateforme(std::span(argv, static_cast<std::size_t>(argc)));
-    const ApplicationOuMessage application(argc, argv);
+    const std::span arguments(argv, static_cast<std::size_t>(argc));
+    DemandeDuJoueur demande = demandeDuJoueur(arguments); // before the game sets its own
+    choisirPlateforme(arguments);
+    neLancerAucunBusDeSession();
+    const ApplicationOuMessage application(argc, argv, std::move(demande));
     adopterLaPoliceDeLaFenetre();
     QApplication::setApplicationName(QString::fromUtf8(identite::nom));
     QApplication::setApplicationVersion(QString::fromUtf8(identite::version));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -27,15 +28,32 @@ std::optional<std::string> plateformeVoulue(const Session& session);
 // the game wants a platform. Must run before the QApplication exists.
 void choisirPlateforme(std::span<char* const> arguments);
 
-// The display variables as the game found them, for the message when none opens.
-struct Affichages {
+// Lets Qt use a session bus that is there, and never start one. Must run before the
+// QApplication exists.
+void neLancerAucunBusDeSession();
+
+// How the player asked for a Qt platform, if they did: -platform NAME on the command line wins
+// over QT_QPA_PLATFORM, as in Qt. Read before the game sets QT_QPA_PLATFORM itself.
+struct DemandeDuJoueur {
+    std::optional<std::string> argument; // -platform NAME
+    std::optional<std::string> variable; // QT_QPA_PLATFORM
+};
+DemandeDuJoueur demandeDuJoueur(std::span<char* const> arguments);
+
+// What Qt said while the QApplication was being built, up to its fatal message, and what the
+// game found around it: enough to tell the player what went wrong.
+struct EchecDuDemarrage {
+    std::vector<std::string> avertissements; // Qt's other messages, in order
+    std::string messageFatal;
+    DemandeDuJoueur demande;
     std::optional<std::string> display;        // DISPLAY
     std::optional<std::string> waylandDisplay; // WAYLAND_DISPLAY
-    std::optional<std::string> plateforme;     // QT_QPA_PLATFORM, set by the player or the game
 };
 
-// What the game says on stderr, before it ends with status 1, when no display could be opened.
-std::string messageSansAffichage(const Affichages& affichages);
+// What the game says on stderr, in French, before it ends with status 1 when Qt cannot start:
+// no display could be reached, the Qt platform plugin asked for is not there, or Qt's own
+// reason for any other failure.
+std::string messageDEchec(const EchecDuDemarrage& echec);
 
 // Makes the window's font the application's. Qt lays out each new line edit once in the
 // application's font before it takes its window's: with the two the same, the start loads no

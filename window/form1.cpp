@@ -211,6 +211,9 @@ void Form1::avancerCompte() {
     const std::string suivant =
         secondeSuivante(sec->text().toStdString(), liens_.locale.decimalPoint().toStdString());
     sec->setText(QString::fromStdString(suivant));
+    // From its start, as Windows' edit box shows a text that is set: a count too long for the
+    // box shows its leading digits.
+    sec->setCursorPosition(0);
 }
 
 } // namespace brivane

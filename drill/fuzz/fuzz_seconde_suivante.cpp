@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any text typed into the seconds box: the next count is never empty, always reads as a
-// number, and is the typed number plus one, or "1" when the text is no number. Where the sum
+// number, and is the typed number plus one, or "1" when the text is no number. Unicode spaces
+// around the number do not count. Where the sum
 // has at most 15 significant digits, the text is that exact decimal sum.
 #include "drill/compteur.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,14 +20,73 @@
 
 namespace {
 
-// An oracle written apart from the code under test: strict [sign]digits[sep digits] between
-// spaces, turned into C notation and read by strtod.
-std::optional<double> lireSimplement(std::string_view texte, char separateur) {
-    const auto debut = texte.find_first_not_of(" \t");
-    if (debut == std::string_view::npos) {
+// Unicode's White_Space code points.
+bool espaceUnicode(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+bool suite(char octet) {
+    return (static_cast<unsigned char>(octet) & 0xC0U) == 0x80U;
+}
+
+// The code point that a well-formed UTF-8 sequence of n bytes holds, or nothing: an overlong
+// form (E0 80 8D for a carriage return), a surrogate or a value beyond U+10FFFF is none.
+std::optional<char32_t> decoder(std::string_view octets) {
+    const auto premier = static_cast<unsigned char>(octets.front());
+    const std::size_t n = premier < 0x80U ? 1 : premier >= 0xF0U ? 4 : premier >= 0xE0U ? 3 : 2;
+    if (octets.size() != n || (n > 1 && premier < 0xC2U) || premier > 0xF4U) {
         return std::nullopt;
     }
-    texte = texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
+    char32_t c = n == 1 ? premier : premier & (0x7FU >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!suite(octets[i])) {
+            return std::nullopt;
+        }
+        c = (c << 6U) | (static_cast<unsigned char>(octets[i]) & 0x3FU);
+    }
+    constexpr std::array<char32_t, 5> plusPetit{0, 0, 0x80, 0x800, 0x10000};
+    if (c < plusPetit.at(n) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return c;
+}
+
+// The text without the spaces around it, decoded one code point at a time from each end.
+std::string_view sansEspaces(std::string_view texte) {
+    while (!texte.empty()) {
+        std::size_t n = 1;
+        while (n < texte.size() && n < 4 && suite(texte[n])) {
+            ++n;
+        }
+        const auto c = decoder(texte.substr(0, n));
+        if (!c || !espaceUnicode(*c)) {
+            break;
+        }
+        texte.remove_prefix(n);
+    }
+    while (!texte.empty()) {
+        std::size_t n = 1;
+        while (n < texte.size() && n < 4 && suite(texte[texte.size() - n])) {
+            ++n;
+        }
+        const auto c = decoder(texte.substr(texte.size() - n));
+        if (!c || !espaceUnicode(*c)) {
+            break;
+        }
+        texte.remove_suffix(n);
+    }
+    return texte;
+}
+
+// An oracle written apart from the code under test: strict [sign]digits[sep digits] between
+// Unicode spaces, turned into C notation and read by strtod.
+std::optional<double> lireSimplement(std::string_view texte, char separateur) {
+    texte = sansEspaces(texte);
+    if (texte.empty()) {
+        return std::nullopt;
+    }
     std::string c;
     std::size_t i = 0;
     if (texte[0] == '-' || texte[0] == '+') {
@@ -65,8 +126,7 @@ struct Decimal {
 };
 
 std::optional<Decimal> lireEnDecimal(std::string_view texte, char separateur) {
-    texte = texte.substr(texte.find_first_not_of(" \t"));
-    texte = texte.substr(0, texte.find_last_not_of(" \t") + 1);
+    texte = sansEspaces(texte);
     const bool negatif = texte.starts_with('-');
     if (negatif || texte.starts_with('+')) {
         texte.remove_prefix(1);
@@ -161,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     // Beyond 15 digits: the sum rounded to the decimals written, never more than typed.
     const std::size_t ecrites = decimalesEcrites(suivant, separateur);
-    verifier(ecrites <= decimalesEcrites(std::string(texte), separateur));
+    verifier(ecrites <= decimalesEcrites(std::string(sansEspaces(texte)), separateur));
     const double demiUnite = 0.5 / std::pow(10.0, static_cast<double>(ecrites));
     verifier(std::fabs(*relu - (*tape + 1.0)) <=
              demiUnite * (1 + 1e-9) + std::max({std::fabs(*tape), std::fabs(*relu), 1.0}) * 1e-15);

@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace brivane {
 namespace {
@@ -60,13 +66,70 @@ INSTANTIATE_TEST_SUITE_P(
         CasTirage{"division_maximum", Operation::division, presqueUn, presqueUn, {270, 30, 9}}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
-TEST(Tirage, ReensemenceDeLHeureAvantDeTirerDeuxFois) {
+TEST(Tirage, ReensemenceDeLHeurePuisTireDeuxFois) {
     for (const Operation operation : toutesLesOperations) {
         SourceChoisie source({0.5, 0.5});
         tirerExercice(operation, source, 45296.25F);
-        ASSERT_EQ(source.graines.size(), 1U);
-        EXPECT_EQ(source.graines.front(), 45296.25F);
-        EXPECT_EQ(source.tiragesPris, 2);
+        EXPECT_EQ(source.journal, (std::vector{uneGraine(45296.25F), unTirage, unTirage}));
+    }
+}
+
+// The process's time zone for one test, set back afterwards.
+class FuseauHoraire {
+public:
+    explicit FuseauHoraire(const char* fuseau) {
+        if (const char* ancien = std::getenv("TZ")) {
+            ancien_ = ancien;
+        }
+        definir(fuseau);
+    }
+    ~FuseauHoraire() { definir(ancien_ ? ancien_->c_str() : nullptr); }
+    FuseauHoraire(const FuseauHoraire&) = delete;
+    FuseauHoraire& operator=(const FuseauHoraire&) = delete;
+
+private:
+    static void definir(const char* fuseau) {
+#ifdef _WIN32
+        _putenv_s("TZ", fuseau != nullptr ? fuseau : "");
+        _tzset();
+#else
+        if (fuseau != nullptr) {
+            setenv("TZ", fuseau, 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+#endif
+    }
+
+    std::optional<std::string> ancien_;
+};
+
+struct CasHeure {
+    const char* nom;
+    std::chrono::system_clock::time_point instant; // in UTC
+    float heureLocale;                             // seconds since local midnight
+};
+
+// The game's own entry point, its generator and its clock reading, with the instant given.
+// Five and a half hours east of UTC, so that a seed taken in UTC shows.
+TEST(TirageDuJeu, ReensemenceDeLHeureLocaleAvantChaqueTirage) {
+    using namespace std::chrono;
+    const FuseauHoraire fuseau("BRV-5:30");
+    const sys_days jour = 2026y / March / 1;
+    const std::array<CasHeure, 2> heures{{
+        {"apres_midi", jour + 10h + 250ms, 55800.25F}, // 15:30:00.25 local
+        {"lendemain", jour + 20h + 750ms, 5400.75F},   // 01:30:00.75 local, the next day
+    }};
+    for (const CasHeure& cas : heures) {
+        const Horloge horloge = [&cas] { return cas.instant; };
+        for (const Operation operation : toutesLesOperations) {
+            GenerateurMersenne reference;
+            const Exercice attendu = tirerExercice(operation, reference, cas.heureLocale);
+            // Twice at the same instant, the same exercise: re-seeded before each draw.
+            EXPECT_EQ(tirerExercice(operation, horloge), attendu) << cas.nom;
+            EXPECT_EQ(tirerExercice(operation, horloge), attendu) << cas.nom;
+        }
     }
 }
 

@@ -59,10 +59,19 @@ TEST(Verdict, SansExerciceOnDemandeDeChoisirUneOperation) {
     EXPECT_EQ(verifierReponse(Exercice{}, "0"), attendu);
 }
 
-TEST(Verdict, VerifierDeuxFoisDonneLeMemeVerdict) {
-    const Exercice exercice{7, 12, 84};
-    EXPECT_EQ(verifierReponse(exercice, "84"), verifierReponse(exercice, "84"));
-    EXPECT_EQ(verifierReponse(exercice, "48"), verifierReponse(exercice, "48"));
+// Each check stands alone: nothing of an earlier check, right or wrong, or of an earlier
+// exercise, carries over to the next one.
+TEST(Verdict, ChaqueVerificationNeDependQueDeSonExerciceEtDeSaReponse) {
+    const Exercice multiplication{7, 12, 84};
+    const Exercice division{48, 8, 6};
+    const Verdict bravo{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation};
+    EXPECT_EQ(verifierReponse(multiplication, "84"), bravo);
+    EXPECT_EQ(verifierReponse(division, "84"),
+              (Verdict{false, "Perdu, la réponse est 6", "Perdu", Icone::critique}));
+    EXPECT_EQ(verifierReponse(multiplication, "6"),
+              (Verdict{false, "Perdu, la réponse est 84", "Perdu", Icone::critique}));
+    EXPECT_EQ(verifierReponse(division, "6"), bravo);
+    EXPECT_EQ(verifierReponse(multiplication, "84"), bravo);
 }
 
 } // namespace

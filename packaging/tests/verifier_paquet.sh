@@ -18,6 +18,15 @@ echouer() {
 echo "lintian $paquet"
 lintian --fail-on error,warning "$paquet"
 
+# Depends: each package once, and the one that holds Qt's X11 platform plugin, loaded at run
+# time, with a version.
+depends=$(dpkg-deb -f "$paquet" Depends)
+echo "Depends: $depends"
+doubles=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sort | uniq -d)
+[ -z "$doubles" ] || echouer "Depends names ${doubles//$'\n'/ } more than once"
+xcb=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' | sed 's/:.*//' | head -n 1)
+grep -qE "(^|, )$xcb \(>= [^)]+\)" <<<"$depends" || echouer "Depends does not name $xcb with a version"
+
 racine=$(mktemp -d)
 trap 'rm -rf "$racine"' EXIT
 dpkg -x "$paquet" "$racine"

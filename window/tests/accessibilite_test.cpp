@@ -6,7 +6,10 @@
 #include "fenetre_test.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace brivane {
 namespace {
@@ -72,20 +75,31 @@ TEST(BoiteVerdict, MontreLeVerdictAvecSonIconeEtUnSeulBouton) {
     EXPECT_EQ(bravo->icon(), QMessageBox::Warning); // the warning triangle, not "information"
 }
 
-// What a screen reader announces when the box opens.
-TEST(BoiteVerdict, EstAnnonceeCommeUneAlerteAvecSonTexte) {
-    QWidget parent;
-    const auto boite = creerBoiteVerdict(
-        parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
-    QAccessibleInterface* interface = accessible(boite.get());
-    EXPECT_EQ(interface->role(), QAccessible::AlertMessage);
-    bool texteLu = false;
-    for (int i = 0; i < interface->childCount(); ++i) {
-        texteLu = texteLu || interface->child(i)->text(QAccessible::Name) ==
-                                 QStringLiteral("Perdu, la réponse est 42");
-    }
-    EXPECT_TRUE(texteLu);
+#ifndef Q_OS_WIN // Windows shows the system's own box, which Narrator reads
+// What a screen reader can read of the game's box while it is open: its title and the
+// verdict's text.
+TEST(BoiteVerdict, UnLecteurDEcranLitLeVerdictPendantQueLaBoiteEstOuverte) {
+    QWidget jeu;
+    jeu.show();
+    QString titre;
+    QStringList lus;
+    QTimer::singleShot(0, &jeu, [&] {
+        QWidget* ouverte = QApplication::activeModalWidget();
+        ASSERT_NE(ouverte, nullptr);
+        QAccessibleInterface* boite = accessible(ouverte);
+        titre = boite->text(QAccessible::Name);
+        for (int i = 0; i < boite->childCount(); ++i) {
+            lus << boite->child(i)->text(QAccessible::Name);
+        }
+        qobject_cast<QDialog*>(ouverte)->accept();
+    });
+    montrerBoiteVerdict(jeu, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
+
+    EXPECT_EQ(titre, QStringLiteral("Perdu"));
+    EXPECT_TRUE(lus.contains(QStringLiteral("Perdu, la réponse est 42")))
+        << lus.join('|').toStdString();
 }
+#endif
 
 } // namespace
 } // namespace brivane

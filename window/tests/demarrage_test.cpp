@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace brivane {
@@ -72,6 +73,54 @@ TEST(DeuxEcrans, LaFenetreSOuvreSurLEcranPrincipal) {
     const QScreen* principal = QGuiApplication::primaryScreen();
     EXPECT_EQ(fenetre.screen(), principal);
     EXPECT_EQ(fenetre.frameGeometry().center(), principal->availableGeometry().center());
+}
+
+} // namespace
+} // namespace brivane
+
+namespace brivane {
+namespace {
+
+// The failures that the start script cannot bring about with a real Qt: a plugin that is found
+// but fails for another reason than the display, and a fatal message from elsewhere in Qt.
+TEST(EchecDuDemarrage, UnModuleQuiEchoueSansAffichageEnCauseLeDit) {
+    const EchecDuDemarrage echec{
+        {"xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin.",
+         R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"},
+        "This application failed to start because no Qt platform plugin could be initialized.",
+        {std::nullopt, std::string("xcb")},
+        std::string(":0"),
+        std::nullopt};
+    const std::string message = messageDEchec(echec);
+    EXPECT_TRUE(message.starts_with("brivane : le module d'affichage « xcb » de Qt n'a pas pu "
+                                    "démarrer (demandé par QT_QPA_PLATFORM=xcb)."))
+        << message;
+    EXPECT_NE(message.find("xcb-cursor0 or libxcb-cursor0 is needed"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("aucun affichage"), std::string::npos) << message;
+}
+
+TEST(EchecDuDemarrage, UneAutreErreurFataleDonneLesMotsDeQt) {
+    const EchecDuDemarrage echec{
+        {}, "QXcbConnection: something else went wrong\nmore", {}, std::string(":0"), {}};
+    EXPECT_EQ(messageDEchec(echec), "brivane : le jeu n'a pas pu démarrer. Qt dit : "
+                                    "QXcbConnection: something else went wrong\n");
+}
+
+TEST(EchecDuDemarrage, LArgumentPlatformPasseAvantLaVariable) {
+    std::array<char, 10> programme{"brivane"};
+    std::array<char, 10> option{"-platform"};
+    std::array<char, 10> nom{"nonsense"};
+    const std::array<char*, 3> arguments{programme.data(), option.data(), nom.data()};
+    const DemandeDuJoueur demande = demandeDuJoueur(arguments);
+    EXPECT_EQ(demande.argument, std::optional<std::string>("nonsense"));
+    const EchecDuDemarrage echec{{R"(Could not find the Qt platform plugin "nonsense" in "")"},
+                                 "",
+                                 {"nonsense", "xcb"},
+                                 {},
+                                 {}};
+    EXPECT_NE(messageDEchec(echec).find("(demandé par -platform nonsense)"), std::string::npos)
+        << messageDEchec(echec);
 }
 
 } // namespace

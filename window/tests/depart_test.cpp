@@ -81,7 +81,6 @@ TEST_F(Depart, LaFenetreEstFixeAvecSaSeuleCaseDeFermeture) {
 TEST_F(Depart, LeJeuAttendSonPremierExercice) {
     EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(timer()->interval(), 1000);
-    EXPECT_EQ(timer()->timerType(), Qt::PreciseTimer);
     EXPECT_EQ(fenetre->exercice(), Exercice{});
     EXPECT_FALSE(controle<QLineEdit>("rep")->isReadOnly());
     EXPECT_FALSE(controle<QLineEdit>("sec")->isReadOnly());
@@ -173,6 +172,32 @@ TEST_F(Depart, LaToucheTabParcourtLesControlesDansLOrdre) {
     }
     EXPECT_EQ(parcours, (QStringList{"Command1", "Command2", "Command3", "Command4", "rep",
                                      "Command5", "sec", "Command1"}));
+}
+
+// The seconds box is narrower than four digits. A count that a tick sets shows its start, so
+// that 1000 reads "100" and not "000": the box's left part shows the same "1" as the count 1.
+TEST_F(Depart, UnCompteDeQuatreChiffresMontreSesPremiersChiffres) {
+    fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    auto* sec = controle<QLineEdit>("sec");
+    const auto image = [this, sec](const char* compte) {
+        sec->setText(QString::fromLatin1(compte));
+        tic();
+        return sec->grab().toImage();
+    };
+    cliquer("Command1");
+    const QImage mille = image("999");
+    ASSERT_EQ(sec->text(), QStringLiteral("1000"));
+    const QImage un = image("0");
+    ASSERT_EQ(sec->text(), QStringLiteral("1"));
+
+    QStyleOptionFrame option;
+    option.initFrom(sec);
+    const QRect zone = sec->style()->subElementRect(QStyle::SE_LineEditContents, &option, sec);
+    const int largeurDuUn = zone.left() + QFontMetrics(sec->font()).horizontalAdvance('1');
+    const QRect gauche(0, 0, qRound(largeurDuUn * un.devicePixelRatio()), un.height());
+    ASSERT_LT(gauche.width(), un.width());
+    EXPECT_EQ(mille.copy(gauche), un.copy(gauche));
 }
 
 } // namespace

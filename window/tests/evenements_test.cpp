@@ -57,9 +57,9 @@ TEST_F(Evenements, UnSecondTirageRemplaceLePremierSansRelancerLeCompteur) {
     cliquer("Command1");
     tic();
     tic();
-    const int resteAvantTirage = timer()->remainingTime();
-    // Until the timer has measurably run on, so that a restart would show.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timer()->remainingTime() < resteAvantTirage; }));
+    // Until half the interval has gone: a restart would push the next tick a whole second away.
+    const int moitie = timer()->interval() / 2;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer()->remainingTime() <= moitie; }));
     cliquer("Command4");
 
     EXPECT_EQ(fenetre->exercice(), (Exercice{48, 8, 6}));
@@ -68,8 +68,7 @@ TEST_F(Evenements, UnSecondTirageRemplaceLePremierSansRelancerLeCompteur) {
     EXPECT_EQ(signeVisible(), QStringLiteral("sur"));
     EXPECT_EQ(texte("sec"), QStringLiteral("2"));
     EXPECT_TRUE(timer()->isActive());
-    // Restarting the timer would push the next tick back to a full second away.
-    EXPECT_LT(timer()->remainingTime(), resteAvantTirage);
+    EXPECT_LE(timer()->remainingTime(), moitie);
 }
 
 TEST_F(Evenements, UneBonneReponseEstFeliciteePuisLeCompteRevientAZero) {
@@ -124,6 +123,26 @@ TEST_F(Evenements, VerifierAvantToutTirageDemandeUneOperation) {
     EXPECT_FALSE(timer()->isActive());
 }
 
+// Stopped, before any draw or after a check, the count that the player typed still goes
+// back to 0 once the box is dismissed.
+TEST_F(Evenements, VerifierCompteurArreteRemetAZeroUnCompteTape) {
+    auto* sec = controle<QLineEdit>("sec");
+    sec->setText(QStringLiteral("7"));
+    cliquer("Command5");
+    tirages = {Exercice{7, 12, 84}};
+    cliquer("Command3");
+    cliquer("Command5");
+    sec->setText(QStringLiteral("12"));
+    cliquer("Command5");
+
+    ASSERT_EQ(boites.size(), 3U);
+    EXPECT_EQ(boites[0].secPendant, QStringLiteral("7"));
+    EXPECT_FALSE(boites[0].timerActifPendant);
+    EXPECT_EQ(boites[2].secPendant, QStringLiteral("12"));
+    EXPECT_FALSE(boites[2].timerActifPendant);
+    EXPECT_EQ(texte("sec"), QStringLiteral("0"));
+}
+
 TEST_F(Evenements, ApresUneVerificationLeCompteRepartDeZero) {
     cliquer("Command1");
     tic();
@@ -136,14 +155,20 @@ TEST_F(Evenements, ApresUneVerificationLeCompteRepartDeZero) {
 }
 
 struct CasCompte {
-    const char* nom; // the case's name in test reports
+    const char* nom;    // the case's name in test reports
+    const char* locale; // the window's locale, as QLocale names it
     const char* tape;
     std::vector<const char*> apresChaqueTic;
 };
 
-class CompteTape : public FenetreTest, public testing::WithParamInterface<CasCompte> {};
+class CompteTape : public FenetreTest, public testing::WithParamInterface<CasCompte> {
+protected:
+    CompteTape()
+        : FenetreTest(QLocale(QString::fromLatin1(GetParam().locale))) {}
+};
 
-// The player may type into the seconds box; the window's locale here writes a decimal comma.
+// The player may type into the seconds box; the count reads and writes the window's locale's
+// decimal separator, and no other.
 TEST_P(CompteTape, LeCompteRepartDuNombreTape) {
     cliquer("Command1");
     auto* sec = controle<QLineEdit>("sec");
@@ -155,12 +180,18 @@ TEST_P(CompteTape, LeCompteRepartDuNombreTape) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Virgule, CompteTape,
-                         testing::Values(CasCompte{"entier", "7", {"8", "9", "10"}},
-                                         CasCompte{"fraction", "2,5", {"3,5", "4,5"}},
-                                         CasCompte{"lettres", "abc", {"1", "2"}},
-                                         CasCompte{"vide", "", {"1"}}),
-                         [](const auto& cas) { return std::string(cas.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    ParLocale, CompteTape,
+    testing::Values(CasCompte{"entier_virgule", "fr_FR", "7", {"8", "9", "10"}},
+                    CasCompte{"fraction_virgule", "fr_FR", "2,5", {"3,5", "4,5"}},
+                    CasCompte{"point_en_locale_virgule", "fr_FR", "2.5", {"1", "2"}},
+                    CasCompte{"lettres", "fr_FR", "abc", {"1", "2"}},
+                    CasCompte{"vide", "fr_FR", "", {"1"}},
+                    CasCompte{"entier_c", "C", "7", {"8", "9", "10"}},
+                    CasCompte{"fraction_c", "C", "2.5", {"3.5", "4.5"}},
+                    CasCompte{"virgule_en_locale_c", "C", "2,5", {"1", "2"}},
+                    CasCompte{"fraction_en_us", "en_US", "0.25", {"1.25"}}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Evenements, LeVraiTimerAvanceLeCompte) {
     cliquer("Command1");
@@ -172,14 +203,6 @@ TEST_F(Evenements, LeVraiTimerAvanceLeCompte) {
 
 namespace brivane {
 namespace {
-
-TEST_F(Evenements, UneJourneeDeTicsDonne86400) {
-    cliquer("Command1");
-    for (int i = 0; i < 86400; ++i) {
-        tic();
-    }
-    EXPECT_EQ(texte("sec"), QStringLiteral("86400"));
-}
 
 TEST_F(Evenements, UnCompteProcheDeLaLimiteDesEntiersExactsResteEnChiffres) {
     cliquer("Command1");

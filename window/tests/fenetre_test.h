@@ -31,7 +31,8 @@ protected:
         bool timerActifPendant;
     };
 
-    FenetreTest() {
+    // The window in the given locale; fr_FR, whose decimal separator is a comma, by default.
+    explicit FenetreTest(const QLocale& locale = QLocale(QLocale::French, QLocale::France)) {
         Form1::Liens liens{
             [this](Operation operation) {
                 operationsTirees.push_back(operation);
@@ -44,7 +45,7 @@ protected:
             [this](QWidget&, const Verdict& verdict) {
                 boites.push_back({verdict, texte("sec"), texte("rep"), timer()->isActive()});
             },
-            QLocale(QLocale::French, QLocale::France)};
+            locale};
         fenetre = std::make_unique<Form1>(std::move(liens));
     }
 

@@ -18,7 +18,7 @@ set -euo pipefail
 jeu=$1
 shift
 nom=$1 # for the messages: the window manager's own name, not that of a wrapper
-if [ "$nom" = dbus-run-session ]; then
+if [ "$(basename "$nom")" = dbus-run-session ]; then
     nom=$3
 fi
 attente=10 # seconds, for each step
@@ -54,6 +54,17 @@ cadre() {
     ' <<<"$infos"
 }
 
+# Succeeds when a window's frame stands where it stood at the last call for the same window:
+# called again and again, it waits until the window manager has stopped moving the window.
+declare -A cadre_precedent
+immobile() {
+    local maintenant
+    maintenant=$(cadre "$1")
+    [ "${cadre_precedent[$1]:-}" = "$maintenant" ] && return
+    cadre_precedent[$1]=$maintenant
+    return 1
+}
+
 # Succeeds when two middles, each given as twice a coordinate, are within 2 px.
 a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
 
@@ -67,15 +78,32 @@ setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
 gestionnaire=$!
 attendre "the window manager $nom did not start" \
     bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
-# The window manager's own check window is there before it manages the screen: a moment more.
-sleep 0.5
+# The window manager's own check window is there before it manages the screen: a window of
+# the test's own, once framed, shows that it manages every window mapped from now on. A probe
+# mapped while the window manager was taking the screen may never be framed: then a new one.
+sonde_encadree() {
+    local journal=$XDG_RUNTIME_DIR/sonde.log sonde pid fin=$((SECONDS + 2))
+    xev -geometry 20x20 >"$journal" 2>&1 &
+    pid=$!
+    while [ "$SECONDS" -le "$fin" ]; do
+        sonde=$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$journal")
+        if [ -n "$sonde" ] && xprop -id "$sonde" _NET_FRAME_EXTENTS | grep -q =; then
+            kill "$pid"
+            return 0
+        fi
+        sleep 0.1
+    done
+    kill "$pid"
+    return 1
+}
+attendre "the window manager $nom does not frame new windows" sonde_encadree
 
 QT_QPA_PLATFORM=xcb "$jeu" &
 fenetre=$(fenetre_nommee 'Brivane v1\.2, by brivane@example\.org') || true
 [ -n "$fenetre" ] || echouer "the window did not appear"
 attendre "no frame extents on the window" \
     bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
-sleep 0.3 # the window manager may still be moving it: a jump would show now
+attendre "the window manager kept moving the window" immobile "$fenetre"
 haut_du_cadre=$(xprop -id "$fenetre" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | cut -d, -f3)
 ((haut_du_cadre > 0)) || echouer "$nom drew no title bar (for KWin: kwin-style-breeze)"
 
@@ -142,7 +170,7 @@ xdotool mousemove --window "$fenetre" 232 72 click 1
 boite=$(fenetre_nommee 'Perdu') || true
 [ -n "$boite" ] || echouer "no \"Perdu\" message box"
 attendre "no frame extents on the box" bash -c "xprop -id $boite _NET_FRAME_EXTENTS | grep -q ="
-sleep 0.3
+attendre "the window manager kept moving the box" immobile "$boite"
 read -r bgauche bhaut blargeur bhauteur < <(cadre "$boite")
 echo "$nom: box frame $blargeur x $bhauteur at $bgauche,$bhaut"
 a_deux_pixels $((2 * bgauche + blargeur)) $((2 * gauche + largeur)) ||

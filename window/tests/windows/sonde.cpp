@@ -84,7 +84,16 @@ void cliquer(HWND fenetre, POINT point) {
     entree.mi.dy = MulDiv(point.y, 65535, hauteur - 1);
     entree.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     envoyer(entree);
-    std::this_thread::sleep_for(100ms);
+    // The press goes where the cursor is: once it has reached the point, within the pixel
+    // that the absolute coordinates round to.
+    const bool arrive = attendre([&] {
+        POINT curseur{};
+        return GetCursorPos(&curseur) != 0 && std::abs(curseur.x - point.x) <= 1 &&
+               std::abs(curseur.y - point.y) <= 1;
+    });
+    if (!arrive) {
+        echouer("the cursor did not reach the point to click");
+    }
     entree.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
     envoyer(entree);
     entree.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;

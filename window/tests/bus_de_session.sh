@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The real game started without DBUS_SESSION_BUS_ADDRESS, in an X server that xvfb-run started:
+# - with no session bus, it starts none: it runs no dbus-launch (libdbus's autolaunch, which
+#   would leave a dbus-daemon behind) and writes no ~/.dbus;
+# - with a bus at $XDG_RUNTIME_DIR/bus, as a desktop session has, it connects to that bus.
+# Usage: bus_de_session.sh GAME
+set -euo pipefail
+jeu=$1
+attente=10 # seconds, for each step
+
+echouer() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+attendre() { # what, then a command that succeeds once it has happened
+    local quoi=$1 fin=$((SECONDS + attente))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$fin" ] || echouer "$quoi"
+        sleep 0.1
+    done
+}
+
+# The pid of the game once its window is shown.
+pid_du_jeu() {
+    local fenetre
+    fenetre=$(timeout "$attente" xdotool search --sync --onlyvisible \
+        --name '^Brivane v1\.2, by brivane@example\.org$' | head -n 1) || true
+    [ -n "$fenetre" ] || echouer "the window did not appear"
+    xdotool getwindowpid "$fenetre"
+}
+
+dossier=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$dossier"' EXIT
+maison=$dossier/maison
+runtime=$dossier/runtime
+mkdir -m 700 "$maison" "$runtime"
+sans_bus=(env -u DBUS_SESSION_BUS_ADDRESS HOME="$maison" XDG_RUNTIME_DIR="$runtime"
+    QT_QPA_PLATFORM=xcb)
+
+# No bus: every program that the game or its children run, as strace sees them.
+"${sans_bus[@]}" strace -f -qq -e trace=execve -o "$dossier/programmes" "$jeu" &
+pid=$(pid_du_jeu)
+kill "$pid"
+wait
+if grep -q 'dbus-launch' "$dossier/programmes"; then
+    echouer "the game autolaunched a session bus: $(grep -m 1 dbus-launch "$dossier/programmes")"
+fi
+[ ! -e "$maison/.dbus" ] || echouer "the game wrote $maison/.dbus"
+echo "no session bus: the game started none"
+
+# A bus where a desktop session has it.
+dbus-daemon --session --nofork --address="unix:path=$runtime/bus" &
+attendre "the session bus did not start" test -S "$runtime/bus"
+demander() { # a method of the bus itself, then its arguments
+    local methode=$1
+    shift
+    dbus-send --bus="unix:path=$runtime/bus" --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus "org.freedesktop.DBus.$methode" "$@"
+}
+connecte() { # the process $1 has a connection on the bus
+    local nom
+    for nom in $(demander ListNames | sed -n 's/.*string "\(:[^"]*\)".*/\1/p'); do
+        if [ "$(demander GetConnectionUnixProcessID "string:$nom" | sed -n 's/.*uint32 //p')" = "$1" ]; then
+            return 0
+        fi
+    done
+    return 1
+}
+"${sans_bus[@]}" "$jeu" &
+pid=$(pid_du_jeu)
+attendre "the game did not connect to the session bus at \$XDG_RUNTIME_DIR/bus" connecte "$pid"
+kill "$pid"
+echo "a session bus at \$XDG_RUNTIME_DIR/bus: the game uses it"
