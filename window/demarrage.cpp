@@ -249,13 +249,13 @@ EchecDuDemarrage echecEnCours; // NOLINT(cppcoreguidelines-avoid-non-const-globa
 // libxcb-cursor0 is needed". Once the plugin has said that it could not connect to the display,
 // it was loaded, and libxcb-cursor with it, since it links it: the line would send the player
 // after a library that is there. What did fail, the display, the game names itself.
-bool affichageInjoignable = false; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+bool xcbSansAffichage = false; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 bool ligneTrompeuse(const QMessageLogContext& contexte, const QString& message) {
     const std::string_view categorie = contexte.category != nullptr ? contexte.category : "";
     if (categorie == "qt.qpa.xcb" && message.startsWith(u"could not connect to display")) {
-        affichageInjoignable = true;
+        xcbSansAffichage = true;
     }
-    return affichageInjoignable && categorie == "qt.qpa.plugin" && message.contains(u"xcb-cursor0");
+    return xcbSansAffichage && categorie == "qt.qpa.plugin" && message.contains(u"xcb-cursor0");
 }
 
 // A fatal message during the start would abort with a core and tell the player to reinstall.
