@@ -5,7 +5,8 @@
 # The whole game cross-built for 64-bit Windows, against the static Qt that
 # packaging/windows/qt_windows.sh builds: its folder comes in the environment, BRIVANE_QT_WINDOWS.
 if(NOT DEFINED ENV{BRIVANE_QT_WINDOWS})
-    message(FATAL_ERROR "BRIVANE_QT_WINDOWS is not set: build with ./brivane windows")
+    message(FATAL_ERROR "BRIVANE_QT_WINDOWS is not set: run ./brivane test windows, or first\n"
+        "  export BRIVANE_QT_WINDOWS=$(packaging/windows/qt_windows.sh)")
 endif()
 include($ENV{BRIVANE_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sous-wine.cmake)
