@@ -17,7 +17,7 @@ sonde=$3
 source "$(dirname "$0")/prefixe_wine.sh"
 
 unset QT_QPA_PLATFORM # the game's own choice, as a player's environment has none
-preparer_le_prefixe # afresh, and the trap below leaves no wineserver behind
+preparer_le_prefixe # set up if need be, with no wineserver of an earlier program left
 "$wine" "$jeu" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT

@@ -22,7 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const wchar_t* const titre = L"Brivane v1.2, by brivane@example.org";
-constexpr auto attente = 60s; // the first start also sets up the Wine prefix
+constexpr auto attente = 60s; // for each step: a start under Wine can take seconds
 
 [[noreturn]] void echouer(const char* quoi) {
     std::fprintf(stderr, "FAILED: %s\n", quoi);
