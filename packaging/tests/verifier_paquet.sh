@@ -15,7 +15,9 @@ echouer() {
 }
 
 paquets=("$1"/brivane_*.deb)
-[ ${#paquets[@]} = 1 ] && [ -f "${paquets[0]}" ] || echouer "not one package in $1: ${paquets[*]}"
+if [ ${#paquets[@]} != 1 ] || [ ! -f "${paquets[0]}" ]; then
+    echouer "not one package in $1: ${paquets[*]}"
+fi
 paquet=${paquets[0]}
 
 echo "lintian $paquet"

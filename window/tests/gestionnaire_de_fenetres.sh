@@ -11,11 +11,13 @@
 # - its Motif hints offer moving and closing only, and the window manager allows neither
 #   resizing nor maximizing;
 # - the verdict box's frame stands over the middle of the game's frame within 2 px.
-# Usage: gestionnaire_de_fenetres.sh GAME WINDOW-MANAGER [ITS ARGUMENTS...]
+# Usage: gestionnaire_de_fenetres.sh ATTENTES.sh GAME WINDOW-MANAGER [ITS ARGUMENTS...]
 set -euo pipefail
 
-jeu=$1
-shift
+# shellcheck source-path=SCRIPTDIR source=attentes.sh.in
+source "$1"
+jeu=$2
+shift 2
 nom=$1 # for the messages: the window manager's own name, not that of a wrapper
 if [ "$nom" = dbus-run-session ]; then
     nom=$3
@@ -67,7 +69,7 @@ attendre "the window manager $nom did not start" \
 sleep 0.5
 
 QT_QPA_PLATFORM=xcb "$jeu" &
-fenetre=$(fenetre_nommee 'Brivane v1\.2, by brivane@example\.org') || true
+fenetre=$(fenetre_nommee "$titre_motif") || true
 [ -n "$fenetre" ] || echouer "the window did not appear"
 attendre "no frame extents on the window" \
     bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
@@ -112,9 +114,8 @@ if grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE)' <<<"$actions"; then
     echouer "the window manager allows resizing or maximizing a window of fixed size"
 fi
 
-# Centres of "addition" (240, 720, 1815 x 615 twips) and "valider" (2760, 840, 1455 x 495).
-xdotool mousemove --window "$fenetre" 76 68 click 1
-xdotool mousemove --window "$fenetre" 232 72 click 1
+xdotool mousemove --window "$fenetre" "${clic_addition[@]}" click 1
+xdotool mousemove --window "$fenetre" "${clic_valider[@]}" click 1
 boite=$(fenetre_nommee 'Perdu') || true
 [ -n "$boite" ] || echouer "no \"Perdu\" message box"
 attendre "no frame extents on the box" bash -c "xprop -id $boite _NET_FRAME_EXTENTS | grep -q ="
