@@ -8,18 +8,20 @@
 # installs its files and shortcut, fills Programs and Features, and the installed game plays end
 # to end; a rebuild of the same version and a higher version each replace it, leaving one entry;
 # an older version is refused; uninstalling leaves nothing; Windows 7 is refused.
-# Run under xvfb-run. Usage: msi_sous_wine.sh WINE PROBE.exe MSI VERSION ZIP PREFIX
+# Run under xvfb-run. Usage: msi_sous_wine.sh WINE-TOOLS WINE PROBE.exe MSI VERSION ZIP PREFIX
+# (WINE-TOOLS: the folder wine/ of the sources).
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
-wine=$1
-sonde=$2
-msi=$3
-version=$4
-zip_=$5
-export WINEPREFIX=$6
+outils=$1
+wine=$2
+sonde=$3
+msi=$4
+version=$5
+zip_=$6
+export WINEPREFIX=$7
 export WINEDEBUG=-all
-# shellcheck source-path=SCRIPTDIR/../../../window/tests/windows source=prefixe_wine.sh
-source "$ici/../../../window/tests/windows/prefixe_wine.sh"
+# shellcheck source-path=SCRIPTDIR/../../../wine source=prefixe.sh
+source "$outils/prefixe.sh"
 
 echouer() {
     echo "FAILED: $*" >&2
@@ -95,7 +97,7 @@ compgen -G "$WINEPREFIX/drive_c/windows/Installer/{*}/brivane.ico" >/dev/null ||
     echouer "the installer kept no icon for Programs and Features"
 
 echo "play the installed game"
-bash "$ici/../../../window/tests/windows/bout_en_bout_wine.sh" "$wine" "$installe/brivane.exe" "$sonde"
+bash "$outils/bout_en_bout.sh" "$wine" "$installe/brivane.exe" "$sonde"
 
 echo "a rebuild of $version, then 1.99, then $version again (refused)"
 installer "$travail/b.msi"
