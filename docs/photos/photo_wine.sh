@@ -8,14 +8,14 @@
 # desktop, which draws Windows frames, after a click on « addition ». Inside that desktop the
 # game's window is no X window of its own, so each step waits on the desktop's picture: until
 # the window is drawn and still, then until the click has changed it and it is still again.
-# Usage: photo_wine.sh ATTENTES.sh GAME.exe OUT.png (under xvfb-run; ImageMagick's import and
-# compare; ATTENTES.sh, window/tests/attentes.sh in the build, says where « addition » is).
+# Usage: photo_wine.sh WINE ATTENTES.sh GAME.exe OUT.png (under xvfb-run; ImageMagick's import
+# and compare; ATTENTES.sh, window/tests/attentes.sh in the build, says where « addition » is).
 set -euo pipefail
+wine=$1
 # shellcheck source-path=SCRIPTDIR source=../../window/tests/attentes.sh.in
-source "$1"
-jeu=$2
-sortie=$3
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+source "$2"
+jeu=$3
+sortie=$4
 wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 WINEPREFIX=$(mktemp -d)
 images=$(mktemp -d)
