@@ -5,6 +5,7 @@
 #include "boite_verdict.h"
 
 #include "placement.h"
+#include "zone_de_travail.h"
 
 #include <QAbstractButton>
 #include <QIcon>
@@ -43,7 +44,7 @@ protected:
     void showEvent(QShowEvent* evenement) override {
         QMessageBox::showEvent(evenement);
         const QWidget& jeu = *parentWidget()->window();
-        placerAuMilieuDe(*this, jeu.frameGeometry(), jeu.screen()->availableGeometry());
+        placerAuMilieuDe(*this, jeu.frameGeometry(), zoneDeTravail(*jeu.screen()));
     }
 };
 

@@ -13,7 +13,7 @@
 
 namespace brivane {
 
-QMargins preparerLeCadre(QWidget& fenetre) {
+std::optional<QMargins> preparerLeCadre(QWidget& fenetre) {
 #ifdef BRIVANE_X11
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         return preparerLeCadreX11(fenetre);
@@ -22,8 +22,16 @@ QMargins preparerLeCadre(QWidget& fenetre) {
     fenetre.winId();
     const QRect cadre = fenetre.frameGeometry();
     const QRect client = fenetre.geometry();
-    return {client.left() - cadre.left(), client.top() - cadre.top(),
-            cadre.right() - client.right(), cadre.bottom() - client.bottom()};
+    return QMargins(client.left() - cadre.left(), client.top() - cadre.top(),
+                    cadre.right() - client.right(), cadre.bottom() - client.bottom());
+}
+
+void centrerLeCadreSurLeClient([[maybe_unused]] QWidget& fenetre) {
+#ifdef BRIVANE_X11
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        centrerLeCadreSurLeClientX11(fenetre);
+    }
+#endif
 }
 
 } // namespace brivane

@@ -4,7 +4,11 @@
 
 #include "cadre_x11.h"
 
+#include "reponse_xcb.h"
+
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -13,8 +17,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -22,11 +24,6 @@
 namespace brivane {
 
 namespace {
-
-struct Liberer {
-    void operator()(void* reponse) const { std::free(reponse); }
-};
-template <typename T> using Reponse = std::unique_ptr<T, Liberer>;
 
 // How long the start waits for a window manager that says it answers frame requests. They
 // answer within a millisecond or two; one that does not gets today's centring of the client.
@@ -146,25 +143,109 @@ QMargins enPixelsDeQt(QMargins marges, qreal echelle) {
             qRound(marges.right() / echelle), qRound(marges.bottom() / echelle)};
 }
 
+xcb_connection_t* connexionX11() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// WM_SIZE_HINTS (ICCCM 4.1.2.3): 18 numbers, the flags first and the gravity last.
+constexpr std::uint32_t nombresDIndications = 18;
+constexpr std::uint32_t indicationGravite = 1U << 9; // PWinGravity
+constexpr std::uint32_t graviteCentre = 5;           // CenterGravity
+
+// Qt writes the window's WM_NORMAL_HINTS, with static gravity, just before it maps the window:
+// the centre gravity can only replace it afterwards. The X server is held from the window's
+// show event until Qt has mapped it and the gravity is written, so that the window manager,
+// which reads the hints as it handles the map, finds the centre gravity there.
+class GraviteAuCentre final : public QObject {
+public:
+    GraviteAuCentre(QWidget& fenetre, xcb_connection_t* connexion)
+        : QObject(&fenetre)
+        , connexion_(connexion) {
+        if (fenetre.isVisible()) { // called from the window's own show event
+            tenirLeServeur();
+        }
+        fenetre.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Show) {
+            tenirLeServeur();
+        } else if (evenement->type() == QEvent::ShowToParent) { // sent once the window is mapped
+            ecrireLaGravite(static_cast<xcb_window_t>(static_cast<QWidget*>(objet)->winId()));
+            relacherLeServeur();
+            objet->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void tenirLeServeur() {
+        if (!tenu_) {
+            xcb_grab_server(connexion_);
+            tenu_ = true;
+        }
+    }
+
+    void relacherLeServeur() {
+        if (tenu_) {
+            xcb_ungrab_server(connexion_);
+            xcb_flush(connexion_);
+            tenu_ = false;
+        }
+    }
+
+    void ecrireLaGravite(xcb_window_t fenetre) {
+        const Reponse<xcb_get_property_reply_t> reponse(xcb_get_property_reply(
+            connexion_,
+            xcb_get_property(connexion_, 0, fenetre, XCB_ATOM_WM_NORMAL_HINTS,
+                             XCB_ATOM_WM_SIZE_HINTS, 0, nombresDIndications),
+            nullptr));
+        std::array<std::uint32_t, nombresDIndications> indications{};
+        if (reponse && reponse->format == 32 &&
+            xcb_get_property_value_length(reponse.get()) == static_cast<int>(sizeof(indications))) {
+            std::copy_n(static_cast<const std::uint32_t*>(xcb_get_property_value(reponse.get())),
+                        indications.size(), indications.begin());
+        }
+        indications.front() |= indicationGravite;
+        indications.back() = graviteCentre;
+        xcb_change_property(connexion_, XCB_PROP_MODE_REPLACE, fenetre, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, indications.size(), indications.data());
+    }
+
+    xcb_connection_t* connexion_;
+    bool tenu_ = false;
+};
+
 } // namespace
 
-QMargins preparerLeCadreX11(QWidget& fenetre) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
-        return {};
+void centrerLeCadreSurLeClientX11(QWidget& fenetre) {
+    if (xcb_connection_t* const connexion = connexionX11()) {
+        new GraviteAuCentre(fenetre, connexion); // owned by the window, gone once it is mapped
     }
-    xcb_connection_t* const connexion = x11->connection();
+}
+
+std::optional<QMargins> preparerLeCadreX11(QWidget& fenetre) {
+    xcb_connection_t* const connexion = connexionX11();
+    if (connexion == nullptr) {
+        return QMargins();
+    }
     const auto id = static_cast<xcb_window_t>(fenetre.winId());
     const Atomes noms = atomes(connexion);
     offrirLaFermetureSeule(connexion, id, noms.motif);
 
     const xcb_window_t racineDeLEcran = racine(connexion, id);
     if (!gereLesDemandesDeCadre(connexion, racineDeLEcran, noms)) {
-        return {};
+        return std::nullopt; // or no window manager: the window then stands where it asks
     }
     demanderLeCadre(connexion, racineDeLEcran, id, noms.demandeDeCadre);
-    return enPixelsDeQt(attendreLeCadre(connexion, id, noms.cadre).value_or(QMargins()),
-                        fenetre.devicePixelRatioF());
+    const std::optional<QMargins> cadre = attendreLeCadre(connexion, id, noms.cadre);
+    if (!cadre) {
+        return std::nullopt;
+    }
+    return enPixelsDeQt(*cadre, fenetre.devicePixelRatioF());
 }
 
 } // namespace brivane

@@ -6,11 +6,14 @@
 
 #include <QMargins>
 
+#include <optional>
+
 class QWidget;
 
 namespace brivane {
 
-// preparerLeCadre on Qt's X11 platform.
-QMargins preparerLeCadreX11(QWidget& fenetre);
+// preparerLeCadre and centrerLeCadreSurLeClient on Qt's X11 platform.
+std::optional<QMargins> preparerLeCadreX11(QWidget& fenetre);
+void centrerLeCadreSurLeClientX11(QWidget& fenetre);
 
 } // namespace brivane

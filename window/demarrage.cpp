@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "identite.h"
 #include "placement.h"
+#include "zone_de_travail.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -57,9 +58,10 @@ void adopterLaPoliceDeLaFenetre() {
 }
 
 // A new window opens on the primary screen, as the system's own do on Windows: before it is
-// shown, the window's own screen is merely the one under its default place.
+// shown, the window's own screen is merely the one under its default place. It stands in the
+// middle of what the panels leave of that screen.
 void montrerAuCentre(QWidget& fenetre) {
-    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect ecran = zoneDeTravail(*QGuiApplication::primaryScreen());
     placerAuMilieuDe(fenetre, ecran, ecran);
     fenetre.show();
 }

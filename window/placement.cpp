@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace brivane {
 
@@ -25,9 +26,19 @@ QPoint coinDuClient(const QRect& zone, const QRect& ecran, QSize client, QMargin
 }
 
 void placerAuMilieuDe(QWidget& fenetre, const QRect& zone, const QRect& ecran) {
-    const QMargins cadre = preparerLeCadre(fenetre);
-    // The client's own place: with its frame known, the window goes exactly there.
-    fenetre.setGeometry(QRect(coinDuClient(zone, ecran, fenetre.size(), cadre), fenetre.size()));
+    // First where it would stand without a frame, before its native window exists: the window is
+    // then made on zone's screen. Made on another screen and moved, Qt 6.8's offscreen platform
+    // puts the widget back where the native window was made as it shows it.
+    fenetre.setGeometry(
+        QRect(coinDuClient(zone, ecran, fenetre.size(), QMargins()), fenetre.size()));
+    const std::optional<QMargins> cadre = preparerLeCadre(fenetre);
+    // The client's own place: with its frame known, the window goes exactly there. Otherwise
+    // the client is centred, and the window system centres the frame on it.
+    const QPoint coin = coinDuClient(zone, ecran, fenetre.size(), cadre.value_or(QMargins()));
+    fenetre.setGeometry(QRect(coin, fenetre.size()));
+    if (!cadre) {
+        centrerLeCadreSurLeClient(fenetre);
+    }
 }
 
 } // namespace brivane

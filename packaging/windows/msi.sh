@@ -5,16 +5,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the MSI of one version from a folder holding what it installs (brivane.exe and its
-# texts). Usage: msi.sh FOLDER VERSION OUT.msi
+# texts). Usage: msi.sh FOLDER VERSION OUT.msi BUILD WINDOWS (the oldest Windows 10 the game
+# runs on, as a build number and as a version: 17763 1809)
 #
 # wixl writes UTF-8 into a summary that says Windows-1252, leaves the database's codepage unset,
-# drops IncludeMaximum and Execute="immediate", and gives the exe no version: msibuild sets them
-# afterwards.
+# drops IncludeMaximum and Execute="immediate", gives the exe no version and long file names no
+# short form, and dates the summary with the time it runs: msibuild sets them afterwards.
+#
+# The same files give the same bytes (reproducible builds): the product code is made from the
+# UpgradeCode and the version, the package code from the package itself, and the cabinet's and
+# the summary's dates are SOURCE_DATE_EPOCH (the commit's time, set by ./brivane).
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 contenu=$(cd "$1" && pwd)
 version=$2
 msi=$(realpath -m "$3")
+build_windows=$4
+version_windows=$5
 auteur="Les développeurs de Brivane"
 
 echouer() {
@@ -28,21 +35,39 @@ version_exe=$(x86_64-w64-mingw32-windres --input "$contenu/brivane.exe" --input-
     --output-format rc | sed -n 's/^ *FILEVERSION \([0-9, ]*\)$/\1/p' | tr -d ' ' | tr , .)
 [ -n "$version_exe" ] || echouer "brivane.exe has no version record"
 
-# wixl takes the files it packs by paths relative to where it runs.
+# A name-based UUID (version 5), in Windows Installer's form: upper case, in braces.
+uuid_nomme() { # namespace, name
+    echo "{$(uuidgen --sha1 --namespace "${1//[\{\}]/}" --name "$2" | tr a-f A-F)}"
+}
+code_de_mise_a_jour=$(sed -n 's/.*UpgradeCode="\([^"]*\)".*/{\1}/p' "$ici/brivane.wxs")
+code_produit=$(uuid_nomme "$code_de_mise_a_jour" "$version")
+date_source=${SOURCE_DATE_EPOCH:-$(date +%s)}
+export TZ=UTC # the cabinet's dates and the summary's are written as local times
+
+# wixl takes the files it packs by paths relative to where it runs, and dates each one in the
+# cabinet by its modification time.
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 cp -r "$contenu" "$travail/Brivane"
 cp "$ici/../../window/windows/brivane.ico" "$travail/brivane.ico"
-(cd "$travail" && wixl --arch x64 -D Version="$version" -D Dossier=Brivane \
+find "$travail" -exec touch -h -d "@$date_source" {} +
+(cd "$travail" && wixl --arch x64 -D Version="$version" -D CodeProduit="$code_produit" \
+    -D BuildWindows="$build_windows" -D VersionWindows="$version_windows" -D Dossier=Brivane \
     -D Ico=brivane.ico -D TailleKio="$taille_kio" -o "$msi" "$ici/brivane.wxs")
 
-code_de_mise_a_jour=$(msiinfo export "$msi" Property | sed -n 's/^UpgradeCode\t\(.*\)\r$/\1/p')
-uuid=$(msiinfo suminfo "$msi" | sed -n 's/^Revision number (UUID): //p')
 printf '\r\n\r\n1252\t_ForceCodepage\r\n' >"$travail/_ForceCodepage.idt"
+# The summary's creation and save times (properties 12 and 13).
+date_resume=$(date -u -d "@$date_source" '+%Y/%m/%d %H:%M:%S')
+printf 'PropertyId\tValue\r\ni2\tl255\r\n_SummaryInformation\tPropertyId\r\n12\t%s\r\n13\t%s\r\n' \
+    "$date_resume" "$date_resume" >"$travail/_SummaryInformation.idt"
+resume() { # the summary, with its package code
+    msibuild "$msi" -s "Brivane, jeu de calcul mental" "$(iconv -f UTF-8 -t CP1252 <<<"$auteur")" \
+        "x64;1036" "$1"
+}
 # One change a call: msibuild takes one option at a time.
 msibuild "$msi" -i "$travail/_ForceCodepage.idt"
-msibuild "$msi" -s "Brivane, jeu de calcul mental" "$(iconv -f UTF-8 -t CP1252 <<<"$auteur")" \
-    "x64;1036" "$uuid"
+msibuild "$msi" -i "$travail/_SummaryInformation.idt"
+resume "{00000000-0000-0000-0000-000000000000}" # until the package is whole
 for requete in \
     "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\`='BRIVANE_REMPLACEE'" \
     "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMin\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$code_de_mise_a_jour', '0.0.0', '$version', 768, 'BRIVANE_REMPLACEE')" \
@@ -51,3 +76,28 @@ for requete in \
     "DELETE FROM \`MsiFileHash\` WHERE \`File_\`='brivane.exe'"; do
     msibuild "$msi" -q "$requete"
 done
+
+# ICE03: a file name that is not 8.3 is written "SHORT~1.EXT|long name". The short form is the
+# long one's first six letters and its extension's first three, numbered in each folder.
+declare -A pris
+while IFS=$'\t' read -r fichier composant nom _; do
+    [[ "$nom" == *"|"* ]] && continue
+    base=${nom%.*}
+    extension=${nom##*.}
+    [ "$extension" = "$nom" ] && extension=
+    if [[ "$nom" =~ ^[A-Za-z0-9_-]{1,8}(\.[A-Za-z0-9_-]{1,3})?$ ]]; then
+        continue # already 8.3
+    fi
+    dossier=$(msiinfo export "$msi" Component | tr -d '\r' |
+        awk -F'\t' -v c="$composant" '$1 == c {print $3}')
+    racine=$(tr -cd 'A-Za-z0-9_-' <<<"$base" | LC_ALL=C tr '[:lower:]' '[:upper:]' | cut -c1-6)
+    suffixe=$(tr -cd 'A-Za-z0-9_-' <<<"$extension" | LC_ALL=C tr '[:lower:]' '[:upper:]' | cut -c1-3)
+    n=1
+    while [ -n "${pris[$dossier/$racine~$n]:-}" ]; do n=$((n + 1)); done
+    pris[$dossier/$racine~$n]=1
+    court=$racine~$n${suffixe:+.$suffixe}
+    msibuild "$msi" -q "UPDATE \`File\` SET \`FileName\`='$court|$nom' WHERE \`File\`='$fichier'"
+done < <(msiinfo export "$msi" File | tr -d '\r' | tail -n +4)
+
+# The package code last: a name-based UUID of the whole package as it is now.
+resume "$(uuid_nomme "$code_produit" "$(sha256sum "$msi" | cut -d' ' -f1)")"

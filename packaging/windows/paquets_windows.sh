@@ -6,14 +6,17 @@
 
 # Builds what a Windows player downloads: an MSI and a portable zip of the game, both into OUT.
 # The tests labelled msi and zip check them (ctest -L msi). Run by the build's target
-# brivane_paquets_windows. Usage: paquets_windows.sh VERSION GAME.exe TEXTS OUT
-# (TEXTS: the licences and LISEZMOI.txt, in Windows line ends, that CMake writes).
+# brivane_paquets_windows. Usage: paquets_windows.sh VERSION GAME.exe TEXTS OUT BUILD WINDOWS
+# (TEXTS: the licences and LISEZMOI.txt, in Windows line ends, that CMake writes; BUILD and
+# WINDOWS: the oldest Windows 10 it runs on, as a build number and as a version, 17763 1809).
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 version=$1
 jeu=$2
 textes=$3
 sortie=$4
+build_windows=$5
+version_windows=$6
 rm -rf "$sortie"
 mkdir -p "$sortie/Brivane"
 
@@ -29,9 +32,11 @@ signer() {
         dire "not signed (BRIVANE_SIGNATURE_PKCS12 is not set): $(basename "$fichier")"
         return
     fi
-    local horodatage=()
+    # The signing time is the commit's, so that the same key signs the same file into the same
+    # bytes; only a timestamp server's countersignature carries the real time.
+    local horodatage=(-time "${SOURCE_DATE_EPOCH:-$(date +%s)}")
     if [ -n "${BRIVANE_SIGNATURE_HORODATAGE:-}" ]; then
-        horodatage=(-ts "$BRIVANE_SIGNATURE_HORODATAGE")
+        horodatage+=(-ts "$BRIVANE_SIGNATURE_HORODATAGE")
     fi
     osslsigncode sign -pkcs12 "$BRIVANE_SIGNATURE_PKCS12" \
         -readpass "${BRIVANE_SIGNATURE_MOT_DE_PASSE:?BRIVANE_SIGNATURE_MOT_DE_PASSE is not set}" \
@@ -49,12 +54,16 @@ cp "$textes/LICENCE.txt" "$textes/LGPL-3.0-Qt.txt" "$textes/LISEZMOI.txt" "$cont
 
 dire "MSI"
 msi=$sortie/brivane-$version-x64.msi
-"$ici/msi.sh" "$contenu" "$version" "$msi"
+"$ici/msi.sh" "$contenu" "$version" "$msi" "$build_windows" "$version_windows"
 signer "$msi"
 
 dire "zip"
 zip_=$sortie/brivane-$version-windows-x64.zip
-(cd "$sortie" && zip -q -r -X "$zip_" Brivane)
+# The same entries from the same files (reproducible builds): in name order, with the same
+# modes, each dated SOURCE_DATE_EPOCH (zip writes local times), without owners or extra times.
+chmod -R u=rwX,go=rX "$contenu"
+find "$contenu" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-$(date +%s)}" {} +
+(cd "$sortie" && find Brivane | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip_")
 
 rm -rf "$contenu"
 dire "Windows packages: $(du -h "$msi" | cut -f1) $msi, $(du -h "$zip_" | cut -f1) $zip_"

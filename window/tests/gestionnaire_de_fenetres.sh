@@ -10,7 +10,8 @@
 #   it, with its title bar at the top edge and its close box at the right edge;
 # - its Motif hints offer moving and closing only, and the window manager allows neither
 #   resizing nor maximizing;
-# - the verdict box's frame stands over the middle of the game's frame within 2 px.
+# - once the game has been moved, the verdict box's frame stands over the middle of the game's
+#   frame within 2 px.
 # Usage: gestionnaire_de_fenetres.sh ATTENTES.sh GAME WINDOW-MANAGER [ITS ARGUMENTS...]
 set -euo pipefail
 
@@ -60,9 +61,12 @@ a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# The window manager in a session of its own, so that the end takes everything it started
+# with it: dbus-run-session's bus, the services that bus started, KWin's helpers.
+trap 'kill -- -$gestionnaire $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-"$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
+setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
+gestionnaire=$!
 attendre "the window manager $nom did not start" \
     bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 # The window manager's own check window is there before it manages the screen: a moment more.
@@ -74,19 +78,30 @@ fenetre=$(fenetre_nommee "$titre_motif") || true
 attendre "no frame extents on the window" \
     bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
 sleep 0.3 # the window manager may still be moving it: a jump would show now
+haut_du_cadre=$(xprop -id "$fenetre" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | cut -d, -f3)
+((haut_du_cadre > 0)) || echouer "$nom drew no title bar (for KWin: kwin-style-breeze)"
 
 read -r largeur_ecran hauteur_ecran < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 read -r gauche haut largeur hauteur < <(cadre "$fenetre")
 echo "$nom: frame $largeur x $hauteur at $gauche,$haut on a $largeur_ecran x $hauteur_ecran screen"
 
 # Mapped once: where the window manager put it is where it asked to be before mapping, the
-# client's corner with static gravity, the frame's with north-west gravity.
+# client's corner with static gravity, the frame's with north-west gravity, the frame's middle
+# on the client's asked-for middle with centre gravity (within half a pixel, which it rounds).
 infos=$(xwininfo -id "$fenetre")
 client=$(awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x ", " y}' <<<"$infos")
 indications=$(xprop -id "$fenetre" WM_NORMAL_HINTS)
 demande=$(sed -n 's/.*specified location: //p' <<<"$indications")
 if grep -q "gravity: NorthWest" <<<"$indications"; then
     client="$gauche, $haut"
+elif grep -q "gravity: Center" <<<"$indications"; then
+    read -r dx dy < <(tr -d , <<<"$demande")
+    read -r lc hc < <(awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}' <<<"$infos")
+    ecart_x=$((2 * gauche + largeur - 2 * dx - lc))
+    ecart_y=$((2 * haut + hauteur - 2 * dy - hc))
+    if ((ecart_x * ecart_x <= 1 && ecart_y * ecart_y <= 1)); then
+        client=$demande
+    fi
 fi
 [ "$client" = "$demande" ] || echouer "the window asked for $demande and stands at $client"
 
@@ -113,6 +128,15 @@ echo "$nom: allowed actions: ${actions:-none listed}"
 if grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE)' <<<"$actions"; then
     echouer "the window manager allows resizing or maximizing a window of fixed size"
 fi
+
+# The player moves the game: the box must follow it, not the place it first had.
+wmctrl -i -r "$fenetre" -e 0,100,100,-1,-1
+export -f cadre
+attendre "the game did not move" \
+    bash -c "read -r g h _ < <(cadre $fenetre) && [ \"\$g,\$h\" != \"$gauche,$haut\" ]"
+sleep 0.3
+read -r gauche haut largeur hauteur < <(cadre "$fenetre")
+echo "$nom: moved, frame $largeur x $hauteur at $gauche,$haut"
 
 xdotool mousemove --window "$fenetre" "${clic_addition[@]}" click 1
 xdotool mousemove --window "$fenetre" "${clic_valider[@]}" click 1

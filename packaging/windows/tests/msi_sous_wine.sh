@@ -6,10 +6,12 @@
 
 # The MSI as a player and an administrator meet it, under Wine in a prefix of its own: it
 # installs its files and shortcut, fills Programs and Features, and the installed game plays end
-# to end; a rebuild of the same version and a higher version each replace it, leaving one entry;
-# an older version is refused; uninstalling leaves nothing; Windows 7 is refused.
-# Run under xvfb-run. Usage: msi_sous_wine.sh WINE-TOOLS WINE PROBE.exe MSI VERSION ZIP PREFIX
-# (WINE-TOOLS: the folder wine/ of the sources).
+# to end; a rebuild of the same version is the same product, and a higher version replaces it,
+# leaving one entry; an older version is refused; uninstalling leaves nothing; a Windows 10
+# older than the floor, and Windows 7, are refused. Run under xvfb-run.
+# Usage: msi_sous_wine.sh WINE-TOOLS WINE PROBE.exe MSI VERSION ZIP PREFIX BUILD WINDOWS
+# (WINE-TOOLS: the folder wine/ of the sources; BUILD, WINDOWS: the oldest Windows 10 the game
+# runs on, as msi.sh takes them)
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 outils=$1
@@ -19,6 +21,7 @@ msi=$4
 version=$5
 zip_=$6
 export WINEPREFIX=$7
+plancher=("$8" "$9")
 export WINEDEBUG=-all
 # shellcheck source-path=SCRIPTDIR/../../../wine source=prefixe.sh
 source "$outils/prefixe.sh"
@@ -31,18 +34,17 @@ echouer() {
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"; "$wineserver" -k 2>/dev/null || true' EXIT
 
-# The shipped MSI is build A. A rebuild of the same version, B, and a higher version, C (for this
-# test only), are made from the same files, each with a mark of its own at the end of
-# LISEZMOI.txt.
+# The shipped MSI is build A. A rebuild of the same version from the same files, B, and a higher
+# version, C (for this test only, with a mark of its own at the end of LISEZMOI.txt).
 unzip -q "$zip_" -d "$travail"
 marque_livree=$(tail -n 1 "$travail/Brivane/LISEZMOI.txt")
-construire_variante() { # version, mark, MSI
+construire_variante() { # version, mark (or nothing), MSI
     rm -rf "$travail/variante"
     cp -r "$travail/Brivane" "$travail/variante"
-    printf '%s\n' "$2" >>"$travail/variante/LISEZMOI.txt"
-    "$ici/../msi.sh" "$travail/variante" "$1" "$3"
+    [ -z "$2" ] || printf '%s\n' "$2" >>"$travail/variante/LISEZMOI.txt"
+    "$ici/../msi.sh" "$travail/variante" "$1" "$3" "${plancher[@]}"
 }
-construire_variante "$version" "construction B" "$travail/b.msi"
+construire_variante "$version" "" "$travail/b.msi"
 construire_variante 1.99 "construction C" "$travail/c.msi"
 
 rm -rf "$WINEPREFIX" # nothing installed before
@@ -99,9 +101,9 @@ compgen -G "$WINEPREFIX/drive_c/windows/Installer/{*}/brivane.ico" >/dev/null ||
 echo "play the installed game"
 bash "$outils/bout_en_bout.sh" "$wine" "$installe/brivane.exe" "$sonde"
 
-echo "a rebuild of $version, then 1.99, then $version again (refused)"
+echo "a rebuild of $version (the same product), then 1.99, then $version again (refused)"
 installer "$travail/b.msi"
-une_seule_entree "$version" "construction B"
+une_seule_entree "$version" "$marque_livree"
 installer "$travail/c.msi"
 une_seule_entree 1.99 "construction C"
 if installer "$msi"; then
@@ -119,6 +121,15 @@ fi
 if grep -q $'^DisplayName\tBrivane$' <<<"$(entrees)"; then
     echouer "uninstalling left Brivane in Programs and Features"
 fi
+
+echo "Windows 10 older than ${plancher[1]} (build ${plancher[0]}): refused"
+# The build number is what the MSI reads; Wine's own Windows 10 is a later one.
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentBuildNumber \
+    /d $((plancher[0] - 1)) /f >/dev/null
+if installer "$msi"; then
+    echouer "the MSI installed on Windows 10 build $((plancher[0] - 1))"
+fi
+[ ! -e "$installe" ] || echouer "the MSI refused on an older Windows 10 left files behind"
 
 echo "Windows 7: refused"
 "$wine" winecfg /v win7

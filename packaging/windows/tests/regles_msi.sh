@@ -6,10 +6,14 @@
 
 # Reads a built MSI back and checks what an administrator's validator and Explorer would see:
 # its codepages against its bytes, its summary, the Windows Installer rules (ICE) that apply to
-# it, each named, and what Programs and Features shows. Usage: regles_msi.sh MSI VERSION
+# it, each named, and what Programs and Features shows.
+# Usage: regles_msi.sh MSI VERSION BUILD WINDOWS (the oldest Windows 10 the game runs on, as a
+# build number and as a version: 17763 1809)
 set -euo pipefail
 msi=$1
 version=$2
+build_minimal=$3
+version_windows=$4
 echecs=0
 
 regle() { # rule, then a command that must succeed
@@ -24,7 +28,7 @@ regle() { # rule, then a command that must succeed
 # Tables as text, each read once (grep -q on a pipe would trip pipefail).
 declare -A tables
 for table in Property Component Directory Registry File MsiFileHash Upgrade CustomAction \
-    InstallExecuteSequence LaunchCondition; do
+    InstallExecuteSequence LaunchCondition Shortcut; do
     tables[$table]=$(msiinfo export "$msi" "$table" | tr -d '\r\0' | tail -n +4)
 done
 resume=$(msiinfo suminfo "$msi" | tr -d '\0')
@@ -62,6 +66,31 @@ regle "the product version is $version" test "$(propriete ProductVersion)" = "$v
 # ICE24: a product code in upper case with braces, and a version of the form a.b.c.
 regle "ICE24: ProductCode" grep -qE '^\{[0-9A-F-]{36}\}$' <<<"$(propriete ProductCode)"
 regle "ICE24: ProductVersion" grep -qE '^[0-9]{1,3}\.[0-9]{1,3}(\.[0-9]{1,5})?$' <<<"$version"
+# ICE03: a name that is not 8.3 comes with its 8.3 form, "SHORT~1.EXT|long name" (files,
+# shortcuts, folders below the root).
+court='[A-Za-z0-9_~!#$%&@^()`{}'"'"'-]{1,8}(\.[A-Za-z0-9_~!#$%&@^()`{}'"'"'-]{1,3})?'
+long='[^\\/:*?"<>|]+'
+nom_83() { grep -qxE "$court(\|$long)?" <<<"$2"; }
+while IFS=$'\t' read -r cle nom; do
+    regle "ICE03: File $cle: $nom" nom_83 File "$nom"
+done < <(awk -F'\t' '{print $1 "\t" $3}' <<<"${tables[File]}")
+while IFS=$'\t' read -r cle nom; do
+    regle "ICE03: Shortcut $cle: $nom" nom_83 Shortcut "$nom"
+done < <(awk -F'\t' '{print $1 "\t" $3}' <<<"${tables[Shortcut]}")
+while IFS=$'\t' read -r cle nom; do
+    for partie in ${nom//:/ }; do
+        [ "$partie" = . ] || regle "ICE03: Directory $cle: $nom" nom_83 Directory "$partie"
+    done
+done < <(awk -F'\t' '$2 != "" {print $1 "\t" $3}' <<<"${tables[Directory]}")
+# The product code is one for each version: the name-based UUID of the version in the
+# UpgradeCode's namespace, so that a rebuild of a version is the same product.
+code=$(propriete UpgradeCode)
+regle "the product code is made from the UpgradeCode and $version" test "$(propriete ProductCode)" = \
+    "{$(uuidgen --sha1 --namespace "${code//[\{\}]/}" --name "$version" | tr a-f A-F)}"
+# The package code, made from the package's own bytes, is set once the package is whole.
+code_paquet=$(sed -n 's/^Revision number (UUID): //p' <<<"$resume")
+regle "the package code is a code, set once the package is whole" grep -qE '^\{[0-9A-F-]{36}\}$' \
+    <<<"${code_paquet/\{00000000-0000-0000-0000-000000000000\}/}"
 # ICE38, ICE43: a component in a user-profile folder (the Start menu, the desktop, …) has a
 # value under HKCU as its key path.
 # (Fields are cut with awk: read would run empty fields together.)
@@ -90,11 +119,14 @@ for action in $(awk -F'\t' '{print $7}' <<<"${tables[Upgrade]}"); do
         grep -qE "(^|;)$action(;|\$)" <<<"$(propriete SecureCustomProperties)"
 done
 
-# --- Upgrades: every build up to this version (max inclusive, 512 + 256) is replaced, a
-# higher one stops the install with a French message.
-code=$(propriete UpgradeCode)
+# --- Upgrades: every other product up to this version (max inclusive, 512 + 256) is replaced,
+# a higher one stops the install with a French message.
+# ICE61 warns that the range takes in this version: an accepted warning. Windows Installer never
+# finds the product being installed among those to remove; the bound reaches the builds of this
+# version that were made while product codes were random, each a product of its own, which
+# must go as well, so that Programs and Features shows one Brivane.
 regle "ICE: the UpgradeCode is in upper case" grep -qE '^\{[0-9A-F-]{36}\}$' <<<"$code"
-regle "rebuilds of $version and every older build are replaced" \
+regle "ICE61 (accepted warning): every older product, and $version under another code, is replaced" \
     ligne Upgrade "$code"$'\t0.0.0\t'"$version"$'\t\t768\t\tBRIVANE_REMPLACEE'
 regle "a higher version is detected" ligne Upgrade "$code"$'\t'"$version"$'\t\t\t2\t\tBRIVANE_PLUS_RECENTE'
 regle "a downgrade is refused in French" \
@@ -102,9 +134,9 @@ regle "a downgrade is refused in French" \
 regle "the old build is removed after InstallValidate" \
     grep -qE $'^RemoveExistingProducts\t\t1401$' <<<"${tables[InstallExecuteSequence]}"
 
-# --- The Windows version floor: Windows 10 1607 (build 14393).
-regle "Windows older than 10 1607 is refused in French" \
-    ligne LaunchCondition $'Installed OR BRIVANE_BUILD_WINDOWS >= 14393\tBrivane demande Windows 10, version 1607 ou ultérieure, ou Windows 11.'
+# --- The Windows version floor.
+regle "Windows older than 10 $version_windows (build $build_minimal) is refused in French" \
+    ligne LaunchCondition "Installed OR BRIVANE_BUILD_WINDOWS >= $build_minimal"$'\tBrivane demande Windows 10, version '"$version_windows"' ou ultérieure, ou Windows 11.'
 
 # --- Programs and Features.
 regle "ARPNOMODIFY" test "$(propriete ARPNOMODIFY)" = 1

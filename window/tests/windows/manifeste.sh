@@ -26,15 +26,15 @@ attendus=(
     'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'
     'publicKeyToken="6595b64144ccf1df"'
     '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'
-    'PerMonitorV2, PerMonitor</dpiAwareness>'
-    'true/pm</dpiAware>'
+    'PerMonitorV2</dpiAwareness>'
     '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>'
 )
 for attendu in "${attendus[@]}"; do
     grep -qF -- "$attendu" <<<"$manifeste" || echouer "the manifest lacks: $attendu"
 done
-# Neither of these is wanted: see the README's Windows section.
-for absent in activeCodePage longPathAware; do
+# None of these is wanted: see the README's Windows section (dpiAware: only Windows older than
+# the game's floor reads it).
+for absent in activeCodePage longPathAware '<dpiAware '; do
     ! grep -q "$absent" <<<"$manifeste" || echouer "the manifest sets $absent"
 done
 echo "manifest: Common Controls 6, Windows 10/11, PerMonitorV2, asInvoker"

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The real game under a real X11 window manager, on two monitors of one X server that xvfb-run
+# started with -noreset: the primary one, 1024 x 768, on the right of one of 800 x 600. Two
+# panels keep bands of the primary monitor, 60 px along its right edge and 30 px along its
+# bottom. The game's frame must stand within 2 px of the middle of what they leave of it.
+# Usage: deux_moniteurs.sh ATTENTES.sh GAME PANEL WINDOW-MANAGER [ITS ARGUMENTS...]
+set -euo pipefail
+
+# shellcheck source-path=SCRIPTDIR source=attentes.sh.in
+source "$1"
+jeu=$2
+panneau=$3
+shift 3
+nom=$1 # for the messages: the window manager's own name, not that of a wrapper
+if [ "$(basename "$nom")" = dbus-run-session ]; then
+    nom=$3
+fi
+nom=$(basename "$nom")
+attente=10 # seconds, for each step
+
+echouer() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+attendre() { # what, then a command that succeeds once it has happened
+    local quoi=$1 fin=$((SECONDS + attente))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$fin" ] || echouer "$quoi"
+        sleep 0.1
+    done
+}
+
+# The output's own monitor becomes the primary one, on the right; the other has no output.
+xrandr --setmonitor '*principal' 1024/271x768/203+800+0 screen
+xrandr --setmonitor gauche 800/211x600/158+0+0 none
+moniteurs=$(xrandr --listmonitors | sed -n 's/^Monitors: //p')
+[ "$moniteurs" = 2 ] || echouer "$moniteurs monitors, not 2: start the X server with -noreset"
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+# The window manager in a session of its own, so that the end takes everything it started.
+trap 'kill -- -$gestionnaire $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
+gestionnaire=$!
+attendre "the window manager $nom did not start" \
+    bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+sleep 0.5
+
+# X Y W H, then left, right, top, bottom and where each starts and ends (_NET_WM_STRUT_PARTIAL).
+"$panneau" 1764 0 60 768 0 60 0 0 0 0 0 767 0 0 0 0 &
+"$panneau" 800 738 964 30 0 0 0 30 0 0 0 0 0 0 800 1763 &
+# shellcheck disable=SC2016 # expanded by the inner shell, at each try
+attendre "the panels are not managed" \
+    bash -c '[ "$(xprop -root _NET_CLIENT_LIST | tr , "\n" | grep -c 0x)" -ge 2 ]'
+sleep 0.3
+
+QT_QPA_PLATFORM=xcb "$jeu" &
+fenetre=$(timeout "$attente" xdotool search --sync --onlyvisible \
+    --name "^$titre_motif\$" | head -n 1) || true
+[ -n "$fenetre" ] || echouer "the window did not appear"
+attendre "no frame extents on the window" \
+    bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
+sleep 0.3
+
+marges=$(xprop -id "$fenetre" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+read -r gauche haut largeur hauteur < <(xwininfo -id "$fenetre" | awk -v marges="$marges" '
+    /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { l = $2 } /Height:/ { h = $2 }
+    END { split(marges, m, " "); print x - m[1], y - m[3], l + m[1] + m[2], h + m[3] + m[4] }')
+echo "$nom: frame $largeur x $hauteur at $gauche,$haut; the free part of the primary monitor is 964 x 738 at 800,0"
+
+# Twice the middles: the free part's is (2 * 800 + 964, 738).
+ecart_x=$((2 * gauche + largeur - 2564))
+ecart_y=$((2 * haut + hauteur - 738))
+awk -v x="$ecart_x" -v y="$ecart_y" -v nom="$nom" \
+    'BEGIN { printf "%s: the frame'"'"'s middle is off by %+.1f px across, %+.1f px down\n", nom, x / 2, y / 2 }'
+((ecart_x * ecart_x <= 16 && ecart_y * ecart_y <= 16)) ||
+    echouer "the frame is not in the middle of the primary monitor's free part"
+echo "$nom: the frame is in the middle of the primary monitor's free part"

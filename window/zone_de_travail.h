@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+#include <span>
+
+class QScreen;
+
+namespace brivane {
+
+// The part of a screen that windows may use: the screen less its panels. Qt's own available
+// geometry is the screen's whole geometry on X11 with two monitors or more, since
+// _NET_WORKAREA is one rectangle over all of them; there the monitor's own work area is read
+// from the window manager (_GTK_WORKAREAS_D<desktop>) or worked out from the panels' struts.
+QRect zoneDeTravail(const QScreen& ecran);
+
+// A band that a panel keeps for itself along one edge of the whole X screen, from debut to fin
+// (both included) along that edge: one of the four parts of _NET_WM_STRUT_PARTIAL.
+enum class Bord { gauche, droite, haut, bas };
+struct Reserve {
+    Bord bord;
+    int epaisseur;
+    int debut;
+    int fin;
+};
+
+// What the bands leave of moniteur, a monitor of an X screen of the size racine: a band that
+// overlaps the monitor takes all of the monitor from the band's edge to its inner side.
+QRect zoneLibre(QRect moniteur, QSize racine, std::span<const Reserve> reserves);
+
+// Of the work areas that the window manager gives, one a monitor (_GTK_WORKAREAS_D<desktop>),
+// the one that lies within moniteur, if one does.
+std::optional<QRect> zoneDuMoniteur(const QRect& moniteur, std::span<const QRect> zones);
+
+} // namespace brivane
