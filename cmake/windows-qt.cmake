@@ -3,9 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The whole game cross-built for 64-bit Windows, against the static Qt that
-# packaging/windows/qt_windows.sh builds: its folder comes in the environment, BRIVANE_QT_WINDOWS.
+# packaging/windows/qt_windows.sh builds once and keeps in a cache (a cache hit takes a
+# second); BRIVANE_QT_WINDOWS in the environment names another Qt for Windows instead.
 if(NOT DEFINED ENV{BRIVANE_QT_WINDOWS})
-    message(FATAL_ERROR "BRIVANE_QT_WINDOWS is not set: build with ./brivane windows")
+    execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../packaging/windows/qt_windows.sh
+        OUTPUT_VARIABLE brivane_qt_windows OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+    set(ENV{BRIVANE_QT_WINDOWS} ${brivane_qt_windows}) # for the checks that read this file again
 endif()
 include($ENV{BRIVANE_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/sous-wine.cmake)

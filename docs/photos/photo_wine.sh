@@ -8,11 +8,14 @@
 # desktop, which draws Windows frames, after a click on « addition ». Inside that desktop the
 # game's window is no X window of its own, so each step waits on the desktop's picture: until
 # the window is drawn and still, then until the click has changed it and it is still again.
-# Usage: photo_wine.sh GAME.exe OUT.png (under xvfb-run; ImageMagick's import and compare).
+# Usage: photo_wine.sh WINE ATTENTES.sh GAME.exe OUT.png (under xvfb-run; ImageMagick's import
+# and compare; ATTENTES.sh, window/tests/attentes.sh in the build, says where « addition » is).
 set -euo pipefail
-jeu=$1
-sortie=$2
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wine=$1
+# shellcheck source-path=SCRIPTDIR source=../../window/tests/attentes.sh.in
+source "$2"
+jeu=$3
+sortie=$4
 wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 WINEPREFIX=$(mktemp -d)
 images=$(mktemp -d)
@@ -59,8 +62,9 @@ attendre_une_image_stable() {
 }
 
 attendre_une_image_stable "" fenetre
-# Where the centred window has « addition »: client 76,68; frame 3 px, title 22 px.
-xdotool mousemove --window "$bureau" $(((640 - 347) / 2 + 3 + 76)) $(((400 - 255) / 2 + 22 + 68)) click 1
+# The centred window's client area: frame 3 px, title 22 px.
+xdotool mousemove --window "$bureau" $(((640 - 347) / 2 + 3 + clic_addition[0])) \
+    $(((400 - 255) / 2 + 22 + clic_addition[1])) click 1
 attendre_une_image_stable fenetre exercice
 cp "$images/exercice.png" "$sortie"
 echo "$sortie"

@@ -6,14 +6,19 @@
 
 # Checks a built Debian package: lintian reports no error and no warning, and once unpacked into
 # a scratch root every file stands where the desktop looks for it, and still validates there.
+# Usage: verifier_paquet.sh BUILD (the folder where CPack left brivane_VERSION_ARCH.deb)
 set -euo pipefail
-
-paquet=$1
 
 echouer() {
     echo "FAILED: $*" >&2
     exit 1
 }
+
+paquets=("$1"/brivane_*.deb)
+if [ ${#paquets[@]} != 1 ] || [ ! -f "${paquets[0]}" ]; then
+    echouer "not one package in $1: ${paquets[*]}"
+fi
+paquet=${paquets[0]}
 
 echo "lintian $paquet"
 lintian --fail-on error,warning "$paquet"

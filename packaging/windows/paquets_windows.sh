@@ -6,15 +6,14 @@
 
 # Builds what a Windows player downloads: an MSI and a portable zip of the game, both into OUT.
 # The tests labelled msi and zip check them (ctest -L msi). Run by the build's target
-# brivane_paquets_windows. Usage: paquets_windows.sh VERSION GAME.exe QT OUT BUILD WINDOWS
-# (QT: the folder of the Qt for Windows that the game was linked against; BUILD and WINDOWS:
-# the oldest Windows 10 it runs on, as a build number and as a version, 17763 1809).
+# brivane_paquets_windows. Usage: paquets_windows.sh VERSION GAME.exe TEXTS OUT BUILD WINDOWS
+# (TEXTS: the licences and LISEZMOI.txt, in Windows line ends, that CMake writes; BUILD and
+# WINDOWS: the oldest Windows 10 it runs on, as a build number and as a version, 17763 1809).
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
-racine=$(cd "$ici/../.." && pwd)
 version=$1
 jeu=$2
-qt=$3
+textes=$3
 sortie=$4
 build_windows=$5
 version_windows=$6
@@ -22,7 +21,6 @@ rm -rf "$sortie"
 mkdir -p "$sortie/Brivane"
 
 dire() { printf 'brivane: %s\n' "$*" >&2; }
-crlf() { sed 's/$/\r/' "$@"; } # Windows line ends
 
 # Authenticode signing, when a certificate is given: BRIVANE_SIGNATURE_PKCS12 names a PKCS#12
 # file (certificate and key), BRIVANE_SIGNATURE_MOT_DE_PASSE a file holding its password, and
@@ -52,29 +50,7 @@ signer() {
 contenu=$sortie/Brivane
 x86_64-w64-mingw32-strip -o "$contenu/brivane.exe" "$jeu"
 signer "$contenu/brivane.exe" # before it goes into either package
-crlf "$racine/LICENSE" >"$contenu/LICENCE.txt"
-crlf "$qt/LGPL-3.0-only.txt" >"$contenu/LGPL-3.0-Qt.txt"
-{
-    printf '\xef\xbb\xbf' # UTF-8, as any Notepad then reads it
-    cat <<TEXTE
-Brivane $version, jeu de calcul mental
-
-Lancez brivane.exe. Choisissez une opération, tapez votre réponse et cliquez sur
-« valider » : le jeu vous dit si elle est juste et combien de secondes il vous a fallu.
-
-Brivane demande Windows 10, version $version_windows ou ultérieure, ou Windows 11, en 64 bits.
-
-Brivane est un logiciel libre, sous la licence publique générale GNU, version 3 ou toute
-version ultérieure (GPL-3.0-or-later) : voir LICENCE.txt.
-
-brivane.exe contient Qt 6, lié statiquement, sous la licence LGPL-3.0 : voir
-LGPL-3.0-Qt.txt. Le code source de Brivane et ses scripts de construction permettent de
-refaire ce programme avec une autre version de Qt. Ce Qt a été construit à partir du paquet
-source de Debian, de la façon suivante :
-
-TEXTE
-    cat "$qt/BRIVANE-QT-SOURCE.txt"
-} | crlf >"$contenu/LISEZMOI.txt"
+cp "$textes/LICENCE.txt" "$textes/LGPL-3.0-Qt.txt" "$textes/LISEZMOI.txt" "$contenu/"
 
 dire "MSI"
 msi=$sortie/brivane-$version-x64.msi

@@ -7,9 +7,12 @@
 # Drives the real game in a real X server: the window opens with its title and size, a click on
 # the middle of the screen, a click on "addition" then on "valider" with an empty answer brings
 # up the "Perdu" box, and Enter dismisses it. Run under xvfb-run with a 1024x768 screen; every
-# wait is bounded.
+# wait is bounded. Usage: bout_en_bout.sh ATTENTES.sh GAME [ITS ARGUMENTS...]
 set -euo pipefail
 
+# shellcheck source-path=SCRIPTDIR source=attentes.sh.in
+source "$1"
+shift
 # The game's command, possibly behind a tool such as valgrind.
 jeu=("$@")
 attente=${ATTENTE:-10} # seconds, for each step
@@ -41,7 +44,7 @@ QT_QPA_PLATFORM=xcb "${jeu[@]}" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-fenetre=$(attendre_fenetre 'Brivane v1\.2, by brivane@example\.org') ||
+fenetre=$(attendre_fenetre "$titre_motif") ||
     echouer "the window did not appear"
 [ -n "$fenetre" ] || echouer "the window did not appear"
 
@@ -55,9 +58,8 @@ haut=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometrie")
 [ "$gauche,$haut" = "341,269" ] || echouer "window at $gauche,$haut, not centred at 341,269"
 echo "window $fenetre: $largeur x $hauteur at $gauche,$haut"
 
-# Centres of "addition" (240, 720, 1815 x 615 twips) and "valider" (2760, 840, 1455 x 495).
-cliquer "$fenetre" 76 68
-cliquer "$fenetre" 232 72
+cliquer "$fenetre" "${clic_addition[@]}"
+cliquer "$fenetre" "${clic_valider[@]}"
 
 boite=$(attendre_fenetre 'Perdu') || echouer "no \"Perdu\" message box"
 [ -n "$boite" ] || echouer "no \"Perdu\" message box"

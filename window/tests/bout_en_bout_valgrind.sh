@@ -7,14 +7,16 @@
 # The end-to-end run with the game under valgrind memcheck: it must report no memory error. The
 # game is stopped by a signal at the end, so the verdict is read from valgrind's log, and leaks
 # are left to LeakSanitizer in the test suite, where every program ends normally.
+# Usage: bout_en_bout_valgrind.sh ATTENTES.sh GAME
 set -euo pipefail
 
-jeu=$1
+attentes=$1
+jeu=$2
 ici=$(dirname "$0")
 journal=$(mktemp)
 trap 'rm -f "$journal"' EXIT
 
-ATTENTE=60 bash "$ici/bout_en_bout.sh" valgrind --log-file="$journal" --child-silent-after-fork=yes \
+ATTENTE=60 bash "$ici/bout_en_bout.sh" "$attentes" valgrind --log-file="$journal" --child-silent-after-fork=yes \
     --leak-check=no --num-callers=40 \
     --suppressions="$ici/valgrind-qt.supp" "$jeu"
 

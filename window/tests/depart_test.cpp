@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "attentes.h"
 #include "fenetre_test.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ TEST_F(Depart, ChaqueControleEstASaPlaceAvecSonTexte) {
 }
 
 TEST_F(Depart, LaFenetreEstFixeAvecSaSeuleCaseDeFermeture) {
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Brivane v1.2, by brivane@example.org"));
+    EXPECT_EQ(fenetre->windowTitle(), QString::fromUtf8(attentes::titre));
     EXPECT_EQ(enTwips(QRect(QPoint(), fenetre->size())).size(), QSize(5115, 3450));
     EXPECT_EQ(fenetre->minimumSize(), fenetre->maximumSize());
     const Qt::WindowFlags drapeaux = fenetre->windowFlags();

@@ -8,12 +8,14 @@
 # started with -noreset: the primary one, 1024 x 768, on the right of one of 800 x 600. Two
 # panels keep bands of the primary monitor, 60 px along its right edge and 30 px along its
 # bottom. The game's frame must stand within 2 px of the middle of what they leave of it.
-# Usage: deux_moniteurs.sh GAME PANEL WINDOW-MANAGER [ITS ARGUMENTS...]
+# Usage: deux_moniteurs.sh ATTENTES.sh GAME PANEL WINDOW-MANAGER [ITS ARGUMENTS...]
 set -euo pipefail
 
-jeu=$1
-panneau=$2
-shift 2
+# shellcheck source-path=SCRIPTDIR source=attentes.sh.in
+source "$1"
+jeu=$2
+panneau=$3
+shift 3
 nom=$1 # for the messages: the window manager's own name, not that of a wrapper
 if [ "$(basename "$nom")" = dbus-run-session ]; then
     nom=$3
@@ -61,7 +63,7 @@ sleep 0.3
 
 QT_QPA_PLATFORM=xcb "$jeu" &
 fenetre=$(timeout "$attente" xdotool search --sync --onlyvisible \
-    --name '^Brivane v1\.2, by brivane@example\.org$' | head -n 1) || true
+    --name "^$titre_motif\$" | head -n 1) || true
 [ -n "$fenetre" ] || echouer "the window did not appear"
 attendre "no frame extents on the window" \
     bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "attentes.h"
 #include "fenetre_test.h"
 
 #include "drill/tirage.h"
@@ -115,7 +116,7 @@ protected:
             EXPECT_EQ(texte("sec"), QStringLiteral("0"));
         }
         EXPECT_EQ(fenetre->size(), QSize(341, 230));
-        EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Brivane v1.2, by brivane@example.org"));
+        EXPECT_EQ(fenetre->windowTitle(), QString::fromUtf8(attentes::titre));
         if (evenement == Evenement::tic) {
             // Whatever the box held, a tick leaves a count that reads as a number.
             bool nombre = false;

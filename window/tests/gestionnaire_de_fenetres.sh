@@ -12,11 +12,13 @@
 #   resizing nor maximizing;
 # - once the game has been moved, the verdict box's frame stands over the middle of the game's
 #   frame within 2 px.
-# Usage: gestionnaire_de_fenetres.sh GAME WINDOW-MANAGER [ITS ARGUMENTS...]
+# Usage: gestionnaire_de_fenetres.sh ATTENTES.sh GAME WINDOW-MANAGER [ITS ARGUMENTS...]
 set -euo pipefail
 
-jeu=$1
-shift
+# shellcheck source-path=SCRIPTDIR source=attentes.sh.in
+source "$1"
+jeu=$2
+shift 2
 nom=$1 # for the messages: the window manager's own name, not that of a wrapper
 if [ "$(basename "$nom")" = dbus-run-session ]; then
     nom=$3
@@ -99,7 +101,7 @@ sonde_encadree() {
 attendre "the window manager $nom does not frame new windows" sonde_encadree
 
 QT_QPA_PLATFORM=xcb "$jeu" &
-fenetre=$(fenetre_nommee 'Brivane v1\.2, by brivane@example\.org') || true
+fenetre=$(fenetre_nommee "$titre_motif") || true
 [ -n "$fenetre" ] || echouer "the window did not appear"
 attendre "no frame extents on the window" \
     bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
@@ -164,9 +166,8 @@ sleep 0.3
 read -r gauche haut largeur hauteur < <(cadre "$fenetre")
 echo "$nom: moved, frame $largeur x $hauteur at $gauche,$haut"
 
-# Centres of "addition" (240, 720, 1815 x 615 twips) and "valider" (2760, 840, 1455 x 495).
-xdotool mousemove --window "$fenetre" 76 68 click 1
-xdotool mousemove --window "$fenetre" 232 72 click 1
+xdotool mousemove --window "$fenetre" "${clic_addition[@]}" click 1
+xdotool mousemove --window "$fenetre" "${clic_valider[@]}" click 1
 boite=$(fenetre_nommee 'Perdu') || true
 [ -n "$boite" ] || echouer "no \"Perdu\" message box"
 attendre "no frame extents on the box" bash -c "xprop -id $boite _NET_FRAME_EXTENTS | grep -q ="

@@ -9,12 +9,13 @@
 #     XWayland display, with its title, a fixed size and the close box alone.
 #  2. With QT_QPA_PLATFORM=wayland, the player's choice, it is a Wayland client instead.
 #  3. With DISPLAY unset, it still starts, on Wayland, and opens its window.
-# Usage: wayland.sh GAME. Every wait is bounded.
+# Usage: wayland.sh ATTENTES.sh GAME. Every wait is bounded.
 set -euo pipefail
 
-jeu=$1
+# shellcheck source-path=SCRIPTDIR source=attentes.sh.in
+source "$1"
+jeu=$2
 attente=${ATTENTE:-15} # seconds, for each step
-titre='Brivane v1.2, by brivane@example.org'
 
 echouer() {
     echo "FAILED: $*" >&2
@@ -89,7 +90,7 @@ echo "weston: Wayland socket $socket, XWayland on $affichage"
 # 1. A Wayland session that offers XWayland.
 WAYLAND_DISPLAY=$socket DISPLAY=$affichage "$jeu" 2>"$runtime/jeu1.log" &
 pids+=($!)
-fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^${titre//./\\.}\$" |
+fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^$titre_motif\$" |
     head -n 1) || true
 [ -n "$fenetre" ] || { cat "$runtime/jeu1.log" >&2; echouer "no X11 window on $affichage"; }
 proprietes=$(DISPLAY=$affichage xprop -id "$fenetre" _NET_WM_NAME WM_NORMAL_HINTS _MOTIF_WM_HINTS)
@@ -116,7 +117,7 @@ debut=$(wc -l <"$journal_weston")
 WAYLAND_DISPLAY=$socket DISPLAY=$affichage QT_QPA_PLATFORM=wayland "$jeu" 2>"$runtime/jeu2.log" &
 pids+=($!)
 attendre_toplevel "$debut" "$runtime/jeu2.log"
-if DISPLAY=$affichage xdotool search --name "^${titre//./\\.}\$" >/dev/null 2>&1; then
+if DISPLAY=$affichage xdotool search --name "^$titre_motif\$" >/dev/null 2>&1; then
     echouer "with QT_QPA_PLATFORM=wayland the game still made an X11 window"
 fi
 kill "${pids[-1]}"

@@ -9,20 +9,22 @@
 # to end; a rebuild of the same version is the same product, and a higher version replaces it,
 # leaving one entry; an older version is refused; uninstalling leaves nothing; a Windows 10
 # older than the floor, and Windows 7, are refused. Run under xvfb-run.
-# Usage: msi_sous_wine.sh WINE PROBE.exe MSI VERSION ZIP PREFIX BUILD WINDOWS
-# (BUILD, WINDOWS: the oldest Windows 10 the game runs on, as msi.sh takes them)
+# Usage: msi_sous_wine.sh WINE-TOOLS WINE PROBE.exe MSI VERSION ZIP PREFIX BUILD WINDOWS
+# (WINE-TOOLS: the folder wine/ of the sources; BUILD, WINDOWS: the oldest Windows 10 the game
+# runs on, as msi.sh takes them)
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
-wine=$1
-sonde=$2
-msi=$3
-version=$4
-zip_=$5
-export WINEPREFIX=$6
-plancher=("$7" "$8")
+outils=$1
+wine=$2
+sonde=$3
+msi=$4
+version=$5
+zip_=$6
+export WINEPREFIX=$7
+plancher=("$8" "$9")
 export WINEDEBUG=-all
-# shellcheck source-path=SCRIPTDIR/../../../window/tests/windows source=prefixe_wine.sh
-source "$ici/../../../window/tests/windows/prefixe_wine.sh"
+# shellcheck source-path=SCRIPTDIR/../../../wine source=prefixe.sh
+source "$outils/prefixe.sh"
 
 echouer() {
     echo "FAILED: $*" >&2
@@ -97,7 +99,7 @@ compgen -G "$WINEPREFIX/drive_c/windows/Installer/{*}/brivane.ico" >/dev/null ||
     echouer "the installer kept no icon for Programs and Features"
 
 echo "play the installed game"
-bash "$ici/../../../window/tests/windows/bout_en_bout_wine.sh" "$wine" "$installe/brivane.exe" "$sonde"
+bash "$outils/bout_en_bout.sh" "$wine" "$installe/brivane.exe" "$sonde"
 
 echo "a rebuild of $version (the same product), then 1.99, then $version again (refused)"
 installer "$travail/b.msi"

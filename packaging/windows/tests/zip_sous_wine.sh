@@ -6,13 +6,14 @@
 
 # The portable zip: unpacked into any folder (a name with spaces), its game plays end to end
 # under Wine, in a prefix of its own. Run under xvfb-run.
-# Usage: zip_sous_wine.sh WINE PROBE.exe ZIP PREFIX
+# Usage: zip_sous_wine.sh WINE-TOOLS WINE PROBE.exe ZIP PREFIX (WINE-TOOLS: the folder wine/ of
+# the sources).
 set -euo pipefail
-ici=$(cd "$(dirname "$0")" && pwd)
-wine=$1
-sonde=$2
-zip_=$3
-export WINEPREFIX=$4
+outils=$1
+wine=$2
+sonde=$3
+zip_=$4
+export WINEPREFIX=$5
 export WINEDEBUG=-all
 
 ailleurs=$(mktemp -d)
@@ -25,5 +26,5 @@ for fichier in brivane.exe LICENCE.txt LGPL-3.0-Qt.txt LISEZMOI.txt; do
     }
 done
 rm -rf "$WINEPREFIX"
-bash "$ici/../../../window/tests/windows/bout_en_bout_wine.sh" "$wine" \
+bash "$outils/bout_en_bout.sh" "$wine" \
     "$ailleurs/un dossier quelconque/Brivane/brivane.exe" "$sonde"

@@ -6,6 +6,8 @@
 //   sonde fenetre      the window, its frame, a draw, the verdict box and the count after it;
 //   sonde version EXE  the version record linked into EXE.
 // Prints what it checks and exits 1 on the first fault. Every wait is bounded.
+#include "attentes.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -22,8 +24,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const wchar_t* const titre = L"Brivane v1.2, by brivane@example.org";
-constexpr auto attente = 60s; // the first start also sets up the Wine prefix
+const wchar_t* const titre = brivane::attentes::titreLarge;
+constexpr auto attente = 60s; // for each step: a start under Wine can take seconds
 
 [[noreturn]] void echouer(const char* quoi) {
     std::fprintf(stderr, "FAILED: %s\n", quoi);
@@ -47,8 +49,8 @@ struct Zone {
 };
 constexpr Zone label1{16, 16, 57, 17};
 constexpr Zone sec{208, 120, 25, 19};
-constexpr POINT addition{76, 68};
-constexpr POINT valider{232, 72};
+constexpr POINT addition{brivane::attentes::addition.x, brivane::attentes::addition.y};
+constexpr POINT valider{brivane::attentes::valider.x, brivane::attentes::valider.y};
 
 std::vector<COLORREF> pixels(HWND fenetre, Zone zone) {
     HDC dc = GetDC(fenetre);

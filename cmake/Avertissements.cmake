@@ -2,8 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# brivane_warnings(target): the project's warnings, as errors when BRIVANE_WERROR is on.
-function(brivane_warnings target)
+# brivane_avertissements(target): the project's warnings, as errors when BRIVANE_WERROR is on.
+function(brivane_avertissements target)
     if(MSVC)
         target_compile_options(${target} PRIVATE /W4 /utf-8 $<$<BOOL:${BRIVANE_WERROR}>:/WX>)
     else()

@@ -10,8 +10,8 @@
 set -euo pipefail
 wine=$1
 shift
-# shellcheck source-path=SCRIPTDIR source=prefixe_wine.sh
-source "$(dirname "$0")/prefixe_wine.sh"
+# shellcheck source-path=SCRIPTDIR source=prefixe.sh
+source "$(dirname "$0")/prefixe.sh"
 preparer_le_prefixe
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" "$@"

@@ -5,12 +5,12 @@
 # One switch for the whole build, so that every library and test links the same runtime.
 if(BRIVANE_FUZZ)
     # Coverage for libFuzzer everywhere; the fuzz targets link its main themselves.
-    set(sanitize_flags -fsanitize=fuzzer-no-link,address,undefined)
+    set(options_assainisseurs -fsanitize=fuzzer-no-link,address,undefined)
 elseif(BRIVANE_SANITIZE)
-    set(sanitize_flags -fsanitize=address,undefined)
+    set(options_assainisseurs -fsanitize=address,undefined)
 endif()
-if(sanitize_flags)
-    list(APPEND sanitize_flags -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_compile_options(${sanitize_flags})
-    add_link_options(${sanitize_flags})
+if(options_assainisseurs)
+    list(APPEND options_assainisseurs -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(${options_assainisseurs})
+    add_link_options(${options_assainisseurs})
 endif()

@@ -7,17 +7,17 @@
 # Plays the real brivane.exe under Wine, as a Windows player would, and checks it with the
 # probe through the Win32 API: title, frame, size, centring, a draw, the system's verdict box
 # and the count after it. The probe then closes the window, which must end the program.
-# Run under xvfb-run with a 1024x768 screen. Usage: bout_en_bout_wine.sh WINE GAME.exe PROBE.exe
+# Run under xvfb-run with a 1024x768 screen. Usage: bout_en_bout.sh WINE GAME.exe PROBE.exe
 set -euo pipefail
 
 wine=$1
 jeu=$2
 sonde=$3
-# shellcheck source-path=SCRIPTDIR source=prefixe_wine.sh
-source "$(dirname "$0")/prefixe_wine.sh"
+# shellcheck source-path=SCRIPTDIR source=prefixe.sh
+source "$(dirname "$0")/prefixe.sh"
 
 unset QT_QPA_PLATFORM # the game's own choice, as a player's environment has none
-preparer_le_prefixe # afresh, and the trap below leaves no wineserver behind
+preparer_le_prefixe # set up if need be, with no wineserver of an earlier program left
 "$wine" "$jeu" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT
