@@ -6,17 +6,8 @@
 
 #include "placement.h"
 
-#include <QAbstractButton>
-#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
-#include <QVariant>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <string>
-#endif
 
 namespace brivane {
 
@@ -49,51 +40,12 @@ protected:
 
 } // namespace
 
-std::unique_ptr<QMessageBox> creerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    return std::make_unique<BoiteVerdict>(
-        iconeQt(verdict.icone), QString::fromStdString(verdict.titre),
-        QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
+QMessageBox* creerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
+    auto* const boite =
+        new BoiteVerdict(iconeQt(verdict.icone), QString::fromStdString(verdict.titre),
+                         QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
+    boite->setAttribute(Qt::WA_DeleteOnClose);
+    return boite;
 }
-
-#ifdef Q_OS_WIN
-// The system's own box on Windows: its exclamation or stop icon and sound, read by Narrator.
-// Owned by the game's window, which it disables until the player dismisses it.
-static_assert(static_cast<UINT>(Icone::exclamation) == MB_ICONEXCLAMATION);
-static_assert(static_cast<UINT>(Icone::critique) == MB_ICONHAND);
-void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    const std::wstring message = QString::fromStdString(verdict.message).toStdWString();
-    const std::wstring titre = QString::fromStdString(verdict.titre).toStdWString();
-    auto* const proprietaire = reinterpret_cast<HWND>(parent.window()->winId());
-    MessageBoxW(proprietaire, message.c_str(), titre.c_str(),
-                MB_OK | static_cast<UINT>(verdict.icone));
-}
-#else
-namespace {
-
-// Qt's pixmap cache keeps every icon it has drawn until it holds 10 MiB, and each new box
-// brings a new icon for its OK button: the game's window keeps the first one and gives it to
-// every later box, so that the cache holds one. (Keeping the box itself instead is no cure: a
-// box shown again and again makes Qt grow by a connection each time it is activated.)
-void donnerLIconeDuPremierBouton(QWidget& jeu, QMessageBox& boite) {
-    QAbstractButton* ok = boite.button(QMessageBox::Ok);
-    const char* const propriete = "brivaneIconeOk";
-    const QVariant gardee = jeu.property(propriete);
-    if (gardee.isValid()) {
-        ok->setIcon(gardee.value<QIcon>());
-    } else {
-        jeu.setProperty(propriete, QVariant::fromValue(ok->icon()));
-    }
-}
-
-} // namespace
-
-void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    QWidget& jeu = *parent.window();
-    const auto boite = creerBoiteVerdict(jeu, verdict);
-    donnerLIconeDuPremierBouton(jeu, *boite);
-    // Modal: QMessageBox also announces its text to screen readers as an alert when shown.
-    boite->exec();
-}
-#endif
 
 } // namespace brivane

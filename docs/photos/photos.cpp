@@ -45,8 +45,8 @@ int main(int argc, char* argv[]) {
     QTimer pendantLaBoite;
     pendantLaBoite.setSingleShot(true);
     liens.montrerVerdict = [&](QWidget& parent, const brivane::Verdict& verdict) {
-        const auto boite = brivane::creerBoiteVerdict(parent, verdict);
-        QObject::connect(&pendantLaBoite, &QTimer::timeout, boite.get(), [&] {
+        QMessageBox* const boite = brivane::creerBoiteVerdict(parent, verdict);
+        QObject::connect(&pendantLaBoite, &QTimer::timeout, boite, [&] {
             const QRect zone = parent.frameGeometry().united(boite->frameGeometry());
             code = photo(zone).save(avecBoite) ? 0 : 1;
             boite->accept();

@@ -59,14 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoiteVerdict, MontreLeVerdictAvecSonIconeEtUnSeulBouton) {
     QWidget parent;
-    const auto perdu = creerBoiteVerdict(
+    auto* const perdu = creerBoiteVerdict(
         parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
     EXPECT_EQ(perdu->windowTitle(), QStringLiteral("Perdu"));
     EXPECT_EQ(perdu->text(), QStringLiteral("Perdu, la réponse est 42"));
     EXPECT_EQ(perdu->icon(), QMessageBox::Critical);
     EXPECT_EQ(perdu->standardButtons(), QMessageBox::Ok);
 
-    const auto bravo = creerBoiteVerdict(
+    auto* const bravo = creerBoiteVerdict(
         parent, Verdict{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation});
     EXPECT_EQ(bravo->icon(), QMessageBox::Warning); // the warning triangle, not "information"
 }
@@ -74,9 +74,9 @@ TEST(BoiteVerdict, MontreLeVerdictAvecSonIconeEtUnSeulBouton) {
 // What a screen reader announces when the box opens.
 TEST(BoiteVerdict, EstAnnonceeCommeUneAlerteAvecSonTexte) {
     QWidget parent;
-    const auto boite = creerBoiteVerdict(
+    auto* const boite = creerBoiteVerdict(
         parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
-    QAccessibleInterface* interface = accessible(boite.get());
+    QAccessibleInterface* interface = accessible(boite);
     EXPECT_EQ(interface->role(), QAccessible::AlertMessage);
     bool texteLu = false;
     for (int i = 0; i < interface->childCount(); ++i) {
