@@ -6,8 +6,15 @@
 
 #include "placement.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QIcon>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+
+#include <map>
 
 namespace brivane {
 
@@ -23,12 +30,43 @@ QMessageBox::Icon iconeQt(Icone icone) {
     return QMessageBox::Warning;
 }
 
+// The application's style, each of whose icons is made once. Qt 6.8 loads a new icon's images
+// afresh from its files, so that every box's icons would add their own entries to the cache.
+class StyleDesBoites final : public QProxyStyle {
+public:
+    // A style of the application's kind of its own: a proxy owns the style it stands for.
+    StyleDesBoites()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    QIcon standardIcon(StandardPixmap image, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        const auto [place, nouvelle] = icones_.try_emplace(image);
+        if (nouvelle) {
+            place->second = QProxyStyle::standardIcon(image, option, widget);
+        }
+        return place->second;
+    }
+
+private:
+    mutable std::map<StandardPixmap, QIcon> icones_;
+};
+
 // Qt sizes a message box only as it shows it, just before the window system maps it: that is
 // when it can be placed over the middle of the game's window, frames included, as Windows' own
 // box stands.
 class BoiteVerdict final : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    BoiteVerdict(const Verdict& verdict, QStyle& style, QWidget& parent)
+        : QMessageBox(NoIcon, QString::fromStdString(verdict.titre),
+                      QString::fromStdString(verdict.message), NoButton, &parent) {
+        // A widget takes its icons from its own style: the box its sign, the button box its
+        // OK button's. So both get the style before their icons.
+        setStyle(&style);
+        findChild<QDialogButtonBox*>()->setStyle(&style);
+        setIcon(iconeQt(verdict.icone));
+        setStandardButtons(Ok);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
 
 protected:
     void showEvent(QShowEvent* evenement) override {
@@ -40,12 +78,12 @@ protected:
 
 } // namespace
 
-QMessageBox* creerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    auto* const boite =
-        new BoiteVerdict(iconeQt(verdict.icone), QString::fromStdString(verdict.titre),
-                         QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
-    boite->setAttribute(Qt::WA_DeleteOnClose);
-    return boite;
+std::unique_ptr<QStyle> creerStyleDesBoites() {
+    return std::make_unique<StyleDesBoites>();
+}
+
+QMessageBox* creerBoiteVerdict(QWidget& parent, const Verdict& verdict, QStyle& style) {
+    return new BoiteVerdict(verdict, style, parent);
 }
 
 } // namespace brivane

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace brivane {
 namespace {
@@ -58,24 +59,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& cas) { return std::string(cas.param.bouton); });
 
 TEST(BoiteVerdict, MontreLeVerdictAvecSonIconeEtUnSeulBouton) {
+    const auto style = creerStyleDesBoites();
     QWidget parent;
     auto* const perdu = creerBoiteVerdict(
-        parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
+        parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique}, *style);
     EXPECT_EQ(perdu->windowTitle(), QStringLiteral("Perdu"));
     EXPECT_EQ(perdu->text(), QStringLiteral("Perdu, la réponse est 42"));
     EXPECT_EQ(perdu->icon(), QMessageBox::Critical);
     EXPECT_EQ(perdu->standardButtons(), QMessageBox::Ok);
 
     auto* const bravo = creerBoiteVerdict(
-        parent, Verdict{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation});
+        parent, Verdict{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation},
+        *style);
     EXPECT_EQ(bravo->icon(), QMessageBox::Warning); // the warning triangle, not "information"
 }
 
 // What a screen reader announces when the box opens.
 TEST(BoiteVerdict, EstAnnonceeCommeUneAlerteAvecSonTexte) {
+    const auto style = creerStyleDesBoites();
     QWidget parent;
     auto* const boite = creerBoiteVerdict(
-        parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
+        parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique}, *style);
     QAccessibleInterface* interface = accessible(boite);
     EXPECT_EQ(interface->role(), QAccessible::AlertMessage);
     bool texteLu = false;
