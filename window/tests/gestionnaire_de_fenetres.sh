@@ -119,8 +119,9 @@ boite=$(fenetre_nommee 'Perdu') || true
 [ -n "$boite" ] || echouer "no \"Perdu\" message box"
 # The window manager keeps the box over the game, and with it, as the box names the game.
 pour=$(xprop -id "$boite" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
-[ -n "$pour" ] && (($(printf '%d' "$pour") == fenetre)) ||
+if [ -z "$pour" ] || (($(printf '%d' "$pour") != fenetre)); then
     echouer "the box is transient for ${pour:-no window}, not for the game ($fenetre)"
+fi
 attendre "no frame extents on the box" bash -c "xprop -id $boite _NET_FRAME_EXTENTS | grep -q ="
 sleep 0.3
 read -r bgauche bhaut blargeur bhauteur < <(cadre "$boite")
