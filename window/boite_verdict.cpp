@@ -7,17 +7,15 @@
 #include "placement.h"
 #include "zone_de_travail.h"
 
-#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
-#include <QVariant>
+#include <QStyleFactory>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <string>
-#endif
+#include <map>
 
 namespace brivane {
 
@@ -33,12 +31,43 @@ QMessageBox::Icon iconeQt(Icone icone) {
     return QMessageBox::Warning;
 }
 
+// The application's style, each of whose icons is made once. Qt 6.8 loads a new icon's images
+// afresh from its files, so that every box's icons would add their own entries to the cache.
+class StyleDesBoites final : public QProxyStyle {
+public:
+    // A style of the application's kind of its own: a proxy owns the style it stands for.
+    StyleDesBoites()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    QIcon standardIcon(StandardPixmap image, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        const auto [place, nouvelle] = icones_.try_emplace(image);
+        if (nouvelle) {
+            place->second = QProxyStyle::standardIcon(image, option, widget);
+        }
+        return place->second;
+    }
+
+private:
+    mutable std::map<StandardPixmap, QIcon> icones_;
+};
+
 // Qt sizes a message box only as it shows it, just before the window system maps it: that is
 // when it can be placed over the middle of the game's window, frames included, as Windows' own
 // box stands.
 class BoiteVerdict final : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    BoiteVerdict(const Verdict& verdict, QStyle& style, QWidget& parent)
+        : QMessageBox(NoIcon, QString::fromStdString(verdict.titre),
+                      QString::fromStdString(verdict.message), NoButton, &parent) {
+        // A widget takes its icons from its own style: the box its sign, the button box its
+        // OK button's. So both get the style before their icons.
+        setStyle(&style);
+        findChild<QDialogButtonBox*>()->setStyle(&style);
+        setIcon(iconeQt(verdict.icone));
+        setStandardButtons(Ok);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
 
 protected:
     void showEvent(QShowEvent* evenement) override {
@@ -50,52 +79,12 @@ protected:
 
 } // namespace
 
-std::unique_ptr<QMessageBox> creerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    return std::make_unique<BoiteVerdict>(
-        iconeQt(verdict.icone), QString::fromStdString(verdict.titre),
-        QString::fromStdString(verdict.message), QMessageBox::Ok, &parent);
+std::unique_ptr<QStyle> creerStyleDesBoites() {
+    return std::make_unique<StyleDesBoites>();
 }
 
-#ifdef Q_OS_WIN
-// The system's own box on Windows: its exclamation or stop icon and sound, read by Narrator.
-// Owned by the game's window, which it disables until the player dismisses it.
-static_assert(static_cast<UINT>(Icone::exclamation) == MB_ICONEXCLAMATION);
-static_assert(static_cast<UINT>(Icone::critique) == MB_ICONHAND);
-void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    const std::wstring message = QString::fromStdString(verdict.message).toStdWString();
-    const std::wstring titre = QString::fromStdString(verdict.titre).toStdWString();
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): on Windows a window id is the HWND
-    auto* const proprietaire = reinterpret_cast<HWND>(parent.window()->winId());
-    MessageBoxW(proprietaire, message.c_str(), titre.c_str(),
-                MB_OK | static_cast<UINT>(verdict.icone));
+QMessageBox* creerBoiteVerdict(QWidget& parent, const Verdict& verdict, QStyle& style) {
+    return new BoiteVerdict(verdict, style, parent);
 }
-#else
-namespace {
-
-// Qt's pixmap cache keeps every icon it has drawn until it holds 10 MiB, and each new box
-// brings a new icon for its OK button: the game's window keeps the first one and gives it to
-// every later box, so that the cache holds one. (Keeping the box itself instead is no cure: a
-// box shown again and again makes Qt grow by a connection each time it is activated.)
-void donnerLIconeDuPremierBouton(QWidget& jeu, QMessageBox& boite) {
-    QAbstractButton* ok = boite.button(QMessageBox::Ok);
-    const char* const propriete = "brivaneIconeOk";
-    const QVariant gardee = jeu.property(propriete);
-    if (gardee.isValid()) {
-        ok->setIcon(gardee.value<QIcon>());
-    } else {
-        jeu.setProperty(propriete, QVariant::fromValue(ok->icon()));
-    }
-}
-
-} // namespace
-
-void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict) {
-    QWidget& jeu = *parent.window();
-    const auto boite = creerBoiteVerdict(jeu, verdict);
-    donnerLIconeDuPremierBouton(jeu, *boite);
-    // Modal: QMessageBox also announces its text to screen readers as an alert when shown.
-    boite->exec();
-}
-#endif
 
 } // namespace brivane

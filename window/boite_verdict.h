@@ -6,17 +6,30 @@
 
 #include "drill/verdict.h"
 
+#include <functional>
 #include <memory>
 
 class QMessageBox;
+class QStyle;
 class QWidget;
 
 namespace brivane {
 
-// The verdict's message box, built but not shown.
-std::unique_ptr<QMessageBox> creerBoiteVerdict(QWidget& parent, const Verdict& verdict);
+// The style of a game's verdict boxes: the application's, except that it makes each icon a box
+// asks for (its warning or stop sign, its OK button's) once, and gives every later box the same.
+// Qt's pixmap cache keeps what it draws of an icon, keyed by that icon's own images, until the
+// cache holds 10 MiB: fresh icons for every box made the game's memory grow at every check.
+std::unique_ptr<QStyle> creerStyleDesBoites();
 
-// The game's real message box: modal over parent, one OK button; returns once dismissed.
-void montrerBoiteVerdict(QWidget& parent, const Verdict& verdict);
+// The verdict's Qt message box, built but not shown, drawn with style, which must outlive it.
+// Like any child widget it belongs to parent; once dismissed it deletes itself, so that a game
+// makes no pile of old boxes.
+QMessageBox* creerBoiteVerdict(QWidget& parent, const Verdict& verdict, QStyle& style);
+
+// The game's real verdict box, for Form1's montrerVerdict: modal over the parent's window, one
+// OK button; it returns once the player has dismissed the box. Windows shows its own box
+// (boite_verdict_windows.cpp), elsewhere Qt's (boite_verdict_qt.cpp). Each call gives a link
+// of its own, which owns what all the boxes it shows share.
+std::function<void(QWidget& parent, const Verdict&)> boiteVerdictDuJeu();
 
 } // namespace brivane

@@ -40,7 +40,7 @@ std::optional<std::string> plateformeVoulue(const Session& session) {
 }
 
 void choisirPlateforme(std::span<char* const> arguments) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#ifdef BRIVANE_X11
     const bool argumentPlateforme =
         std::any_of(arguments.begin(), arguments.end(), [](const char* argument) {
             const std::string_view texte(argument);
@@ -54,7 +54,7 @@ void choisirPlateforme(std::span<char* const> arguments) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*plateforme));
     }
 #else
-    (void)arguments; // Windows and macOS have one platform each
+    (void)arguments; // without X11 there is nothing to choose: Qt's own choice stands
 #endif
 }
 

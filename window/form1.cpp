@@ -93,7 +93,7 @@ QFont Form1::policeDeLaFenetre() {
 }
 
 Form1::Liens Form1::liensDuProgramme() {
-    return {[](Operation operation) { return tirerExercice(operation); }, montrerBoiteVerdict,
+    return {[](Operation operation) { return tirerExercice(operation); }, boiteVerdictDuJeu(),
             QLocale::system()};
 }
 

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,9 +47,10 @@ int main(int argc, char* argv[]) {
     int code = 1;
     QTimer pendantLaBoite;
     pendantLaBoite.setSingleShot(true);
+    const auto style = brivane::creerStyleDesBoites();
     liens.montrerVerdict = [&](QWidget& parent, const brivane::Verdict& verdict) {
-        const auto boite = brivane::creerBoiteVerdict(parent, verdict);
-        QObject::connect(&pendantLaBoite, &QTimer::timeout, boite.get(), [&] {
+        QMessageBox* const boite = brivane::creerBoiteVerdict(parent, verdict, *style);
+        QObject::connect(&pendantLaBoite, &QTimer::timeout, boite, [&] {
             const QRect zone = parent.frameGeometry().united(boite->frameGeometry());
             code = photo(zone).save(avecBoite) ? 0 : 1;
             boite->accept();

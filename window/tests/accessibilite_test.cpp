@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QStyle>
 
 namespace brivane {
 namespace {
@@ -62,16 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& cas) { return std::string(cas.param.bouton); });
 
 TEST(BoiteVerdict, MontreLeVerdictAvecSonIconeEtUnSeulBouton) {
+    const auto style = creerStyleDesBoites();
     QWidget parent;
-    const auto perdu = creerBoiteVerdict(
-        parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
+    auto* const perdu = creerBoiteVerdict(
+        parent, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique}, *style);
     EXPECT_EQ(perdu->windowTitle(), QStringLiteral("Perdu"));
     EXPECT_EQ(perdu->text(), QStringLiteral("Perdu, la réponse est 42"));
     EXPECT_EQ(perdu->icon(), QMessageBox::Critical);
     EXPECT_EQ(perdu->standardButtons(), QMessageBox::Ok);
 
-    const auto bravo = creerBoiteVerdict(
-        parent, Verdict{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation});
+    auto* const bravo = creerBoiteVerdict(
+        parent, Verdict{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation},
+        *style);
     EXPECT_EQ(bravo->icon(), QMessageBox::Warning); // the warning triangle, not "information"
 }
 
@@ -93,7 +96,7 @@ TEST(BoiteVerdict, UnLecteurDEcranLitLeVerdictPendantQueLaBoiteEstOuverte) {
         }
         qobject_cast<QDialog*>(ouverte)->accept();
     });
-    montrerBoiteVerdict(jeu, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
+    boiteVerdictDuJeu()(jeu, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
 
     EXPECT_EQ(titre, QStringLiteral("Perdu"));
     EXPECT_TRUE(lus.contains(QStringLiteral("Perdu, la réponse est 42")))

@@ -35,6 +35,7 @@ TEST(BoiteVerdict, MilleVerdictsNeRemplissentPasLeCacheDesImages) {
     const std::array verdicts = {
         Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique},
         Verdict{true, "Bravo, c'est la bonne réponse.", "Bravo", Icone::exclamation}};
+    const auto montrerVerdict = boiteVerdictDuJeu();
     for (std::size_t i = 0; i < 1000; ++i) {
         // Drawn whole, as the player sees it, then dismissed.
         QTimer::singleShot(0, &jeu, [] {
@@ -43,7 +44,7 @@ TEST(BoiteVerdict, MilleVerdictsNeRemplissentPasLeCacheDesImages) {
             boite->grab();
             boite->accept();
         });
-        montrerBoiteVerdict(jeu, verdicts.at(i % 2));
+        montrerVerdict(jeu, verdicts.at(i % 2));
     }
 
     QPixmap retrouvee;

@@ -170,6 +170,11 @@ xdotool mousemove --window "$fenetre" "${clic_addition[@]}" click 1
 xdotool mousemove --window "$fenetre" "${clic_valider[@]}" click 1
 boite=$(fenetre_nommee 'Perdu') || true
 [ -n "$boite" ] || echouer "no \"Perdu\" message box"
+# The window manager keeps the box over the game, and with it, as the box names the game.
+pour=$(xprop -id "$boite" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+if [ -z "$pour" ] || (($(printf '%d' "$pour") != fenetre)); then
+    echouer "the box is transient for ${pour:-no window}, not for the game ($fenetre)"
+fi
 attendre "no frame extents on the box" bash -c "xprop -id $boite _NET_FRAME_EXTENTS | grep -q ="
 attendre "the window manager kept moving the box" immobile "$boite"
 read -r bgauche bhaut blargeur bhauteur < <(cadre "$boite")
