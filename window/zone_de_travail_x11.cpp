@@ -64,7 +64,9 @@ std::vector<QRect> zonesDuGestionnaire(xcb_connection_t* connexion, xcb_window_t
 // starts and ends), or of its older _NET_WM_STRUT, which runs along the whole edge.
 void ajouterLesReserves(const std::vector<std::uint32_t>& v, QSize taille,
                         std::vector<Reserve>& reserves) {
-    const auto n = [&](std::size_t i) { return static_cast<int>(v[i]); };
+    const auto n = [&](std::size_t i) {
+        return static_cast<int>(v[i]);
+    };
     if (v.size() >= 12) {
         reserves.push_back({Bord::gauche, n(0), n(4), n(5)});
         reserves.push_back({Bord::droite, n(1), n(6), n(7)});

@@ -46,7 +46,9 @@ struct Attendu {
 };
 
 Attendu exerciceAttendu(unsigned operation, std::uint16_t premier, std::uint16_t second) {
-    const auto sous = [](long etendue, std::uint16_t v) { return (etendue * v) >> 16U; };
+    const auto sous = [](long etendue, std::uint16_t v) {
+        return (etendue * v) >> 16U;
+    };
     switch (operation) {
     case 0: // addition
         return {sous(1000, premier), sous(1000, second), sous(1000, premier) + sous(1000, second)};

@@ -122,7 +122,9 @@ TEST(TirageDuJeu, ReensemenceDeLHeureLocaleAvantChaqueTirage) {
         {"lendemain", jour + 20h + 750ms, 5400.75F},   // 01:30:00.75 local, the next day
     }};
     for (const CasHeure& cas : heures) {
-        const Horloge horloge = [&cas] { return cas.instant; };
+        const Horloge horloge = [&cas] {
+            return cas.instant;
+        };
         for (const Operation operation : toutesLesOperations) {
             GenerateurMersenne reference;
             const Exercice attendu = tirerExercice(operation, reference, cas.heureLocale);

@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QTimer>
 #include <QStyle>
+#include <QTimer>
 
 namespace brivane {
 namespace {
