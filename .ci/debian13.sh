@@ -175,6 +175,7 @@ dans_la_racine './brivane lint'
 dire "the built .deb installed with apt, then played end to end on Xvfb"
 # Xvfb is started here rather than by xvfb-run, which can wait forever for a ready signal that
 # came before it waited: -displayfd writes the display's number once it takes connections.
+# shellcheck disable=SC2016 # expanded in the root, by the shell that dans_la_racine starts
 dans_la_racine 'apt-get -q -y install ./build/package/brivane_*.deb &&
     dpkg-query -W brivane &&
     { Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/affichage >/dev/null 2>&1 & } &&

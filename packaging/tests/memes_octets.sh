@@ -9,7 +9,10 @@
 # the signatures alone may differ; for a pair that differs, says where.
 # Usage: memes_octets.sh A1 B1 [A2 B2 …]
 set -euo pipefail
-[ $(($# % 2)) -eq 0 ] && [ $# -gt 0 ] || { echo "usage: memes_octets.sh A1 B1 [A2 B2 …]" >&2; exit 2; }
+if [ $# -eq 0 ] || [ $(($# % 2)) -ne 0 ]; then
+    echo "usage: memes_octets.sh A1 B1 [A2 B2 …]" >&2
+    exit 2
+fi
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 echecs=0
