@@ -1,0 +1,34 @@
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The one Qt that the Windows build takes, whatever release the host runs: a Debian source
+# package at one exact version, and the Debian suites it is fetched from (through the host's own
+# mirrors). qt_windows.sh reads this file, and so do the cache key, the packages' notes and the
+# source download: changing the pin is changing this file (and then the feature list and
+# Brivane's patches, which were made for this version).
+#
+# Debian 12's 6.4.2: bookworm-security holds no newer revision of qt6-base.
+
+qt_paquet_source=qt6-base
+qt_version=6.4.2+dfsg-10
+qt_suites=(bookworm bookworm-security)
+
+# Debian's own patches (debian/patches) that go into the build, in this order. The source is
+# unpacked without them, so a patch Debian adds in another version changes nothing until it is
+# named here. These are all of this version's series, as apt-get source applied them before:
+# security fixes, CPU detection for other architectures, documentation links, and build-path
+# and cross-build fixes of Qt's CMake files; none of them touches what the static link keeps.
+qt_correctifs_debian=(
+    cve-2023-32762.diff
+    cve-2023-32763.diff
+    cve-2023-33285.diff
+    upstream_Add-HPPA-detection.patch
+    upstream_Add-M68k-detection.patch
+    cve-2023-24607.patch
+    remove_privacy_breaches.diff
+    build_path_embedded_qtbuildinternalsextra_cmake.patch
+    cross.patch
+    force_shared_libzstd.patch
+    armel-noyield.patch
+)
