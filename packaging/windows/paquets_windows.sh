@@ -4,7 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds what a Windows player downloads: an MSI and a portable zip of the game, both into OUT.
+# Builds what a Windows player downloads: an MSI and a portable zip of the game, both into OUT,
+# and beside them the source download (source_windows.sh).
 # The tests labelled msi and zip check them (ctest -L msi). Run by the build's target
 # brivane_paquets_windows. Usage: paquets_windows.sh VERSION GAME.exe QT OUT
 # (QT: the folder of the Qt for Windows that the game was linked against).
@@ -49,6 +50,10 @@ x86_64-w64-mingw32-strip -o "$contenu/brivane.exe" "$jeu"
 signer "$contenu/brivane.exe" # before it goes into either package
 crlf "$racine/LICENSE" >"$contenu/LICENCE.txt"
 crlf "$qt/LGPL-3.0-only.txt" >"$contenu/LGPL-3.0-Qt.txt"
+# The notices of the third-party code that Qt brings into the exe, from Qt's attribution files.
+"$ici/notices_qt.sh" "$jeu" "$qt" "$sortie/notices.txt"
+crlf "$sortie/notices.txt" >"$contenu/LICENCES-TIERCES.txt"
+rm "$sortie/notices.txt"
 {
     cat <<TEXTE
 Brivane $version, jeu de calcul mental
@@ -61,8 +66,15 @@ version ultérieure (GPL-3.0-or-later) : voir LICENCE.txt.
 
 brivane.exe contient Qt 6, lié statiquement, sous la licence LGPL-3.0 : voir
 LGPL-3.0-Qt.txt. Le code source de Brivane et ses scripts de construction permettent de
-refaire ce programme avec une autre version de Qt. Ce Qt a été construit à partir du paquet
-source de Debian, de la façon suivante :
+refaire ce programme avec une autre version de Qt. Les mentions et licences du code tiers que
+Qt y apporte (PCRE2, zlib, libpng...) sont dans LICENCES-TIERCES.txt.
+
+Le code source correspondant est publié à côté de ce paquet, sur https://example.org/brivane :
+brivane-$version-source.tar. Il contient le code de Brivane au commit construit, le paquet
+source Debian de Qt tel qu'il a servi, les correctifs de Brivane à Qt, et la façon de refaire
+brivane.exe à partir d'eux (COMMENT-REFAIRE.txt).
+
+Ce Qt a été construit à partir du paquet source de Debian, de la façon suivante :
 
 TEXTE
     cat "$qt/BRIVANE-QT-SOURCE.txt"
@@ -78,4 +90,7 @@ zip_=$sortie/brivane-$version-windows-x64.zip
 (cd "$sortie" && zip -q -r -X "$zip_" Brivane)
 
 rm -rf "$contenu"
+
+dire "source download"
+"$ici/source_windows.sh" "$version" "$qt" "$sortie/brivane-$version-source.tar"
 dire "Windows packages: $(du -h "$msi" | cut -f1) $msi, $(du -h "$zip_" | cut -f1) $zip_"
