@@ -3,33 +3,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Qt's attribution files (qt_attribution.json: each third-party component of Qt, the files it
-# covers, its licence and copyright), read with CMake's own JSON parser. Two uses:
+# covers, its licence and copyright), read with CMake's own JSON parser:
 #
-#   cmake -DMODE=copier -DSOURCE=QT_SOURCE -DSORTIE=DIR -P attributions_qt.cmake
-#       as Qt is built: keeps every attribution file with the licence files it names, under the
-#       same relative paths, in DIR.
-#   cmake -DMODE=notices -DATTRIBUTIONS=DIR -DFICHIERS=LIST -DSORTIE=FILE -P attributions_qt.cmake
-#       as the packages are made: writes the notices of the components that cover any of the
-#       Qt source files in LIST (one path a line, relative to Qt's source: the files that the
-#       objects linked into the game were compiled from), and fails when one has no licence.
+#   cmake -DATTRIBUTIONS=DIR -DFICHIERS=LIST -DSORTIE=FILE -P attributions_qt.cmake
+#
+# writes the notices of the components that cover any of the Qt source files in LIST (one path
+# a line, relative to Qt's source: the files that the objects linked into the game were
+# compiled from), DIR holding Qt's attribution files and their licence files under their paths
+# in Qt's source. It fails when a component has no licence (a licence file, or Public Domain).
 cmake_minimum_required(VERSION 3.25)
 
-# The entries of one attribution file: either one object or an array of them.
-function(lire_entrees fichier sortie)
+# One attribution file holds one entry or an array of them. Its text is read once, and each
+# entry taken out of it by its index: a CMake list of entries would split them at every ";" of
+# their copyright lines.
+function(lire_attributions fichier texte_sortie nombre_sortie)
     file(READ "${fichier}" texte)
     string(JSON genre TYPE "${texte}")
-    set(entrees)
     if(genre STREQUAL "ARRAY")
         string(JSON n LENGTH "${texte}")
-        math(EXPR dernier "${n} - 1")
-        foreach(i RANGE ${dernier})
-            string(JSON entree GET "${texte}" ${i})
-            list(APPEND entrees "${entree}")
-        endforeach()
     else()
-        list(APPEND entrees "${texte}")
+        set(texte "[${texte}]")
+        set(n 1)
     endif()
-    set(${sortie} "${entrees}" PARENT_SCOPE)
+    set(${texte_sortie} "${texte}" PARENT_SCOPE)
+    set(${nombre_sortie} ${n} PARENT_SCOPE)
 endfunction()
 
 # A field of an entry, or empty.
@@ -64,29 +61,9 @@ function(attributions racine sortie)
     set(${sortie} "${trouves}" PARENT_SCOPE)
 endfunction()
 
-if(MODE STREQUAL "copier")
-    attributions("${SOURCE}" trouves)
-    foreach(json IN LISTS trouves)
-        get_filename_component(dossier "${json}" DIRECTORY)
-        file(COPY "${SOURCE}/${json}" DESTINATION "${SORTIE}/${dossier}")
-        lire_entrees("${SOURCE}/${json}" entrees)
-        foreach(entree IN LISTS entrees)
-            fichiers_de_licence("${entree}" licences)
-            foreach(licence IN LISTS licences)
-                cmake_path(SET chemin NORMALIZE "${dossier}/${licence}")
-                if(EXISTS "${SOURCE}/${chemin}")
-                    get_filename_component(destination "${SORTIE}/${chemin}" DIRECTORY)
-                    file(COPY "${SOURCE}/${chemin}" DESTINATION "${destination}")
-                endif()
-            endforeach()
-        endforeach()
-    endforeach()
-    return()
-endif()
-
-if(NOT MODE STREQUAL "notices")
-    message(FATAL_ERROR "MODE is copier or notices")
-endif()
+# Code that Qt generated from an attributed file and keeps elsewhere in its source, by the
+# component's Id: the gradient presets come from util/gradientgen's webgradients.css.
+set(genere "webgradients=src/gui/painting/webgradients.cpp")
 
 file(STRINGS "${FICHIERS}" lies)
 attributions("${ATTRIBUTIONS}" trouves)
@@ -94,9 +71,12 @@ set(texte "")
 set(noms "")
 foreach(json IN LISTS trouves)
     get_filename_component(dossier "${json}" DIRECTORY)
-    lire_entrees("${ATTRIBUTIONS}/${json}" entrees)
-    foreach(entree IN LISTS entrees)
-        # The files it covers: its Files (several, by name), its Path, or its whole folder.
+    lire_attributions("${ATTRIBUTIONS}/${json}" texte_json n)
+    math(EXPR dernier "${n} - 1")
+    foreach(i RANGE ${dernier})
+        string(JSON entree GET "${texte_json}" ${i})
+        # What it covers: its Files (several, by name), its Path, or its whole folder (an entry
+        # ending in "/" is a prefix), and the code Qt generated from it.
         champ("${entree}" Files fichiers)
         champ("${entree}" Path chemin)
         set(couverts)
@@ -104,14 +84,23 @@ foreach(json IN LISTS trouves)
             string(REGEX REPLACE "[ \t\n]+" ";" fichiers "${fichiers}")
             foreach(f IN LISTS fichiers)
                 cmake_path(SET c NORMALIZE "${dossier}/${f}")
-                list(APPEND couverts "${c}")
+                list(APPEND couverts "${c}" "${c}/")
             endforeach()
         elseif(chemin)
             cmake_path(SET c NORMALIZE "${dossier}/${chemin}")
-            list(APPEND couverts "${c}")
+            list(APPEND couverts "${c}" "${c}/")
         else()
             list(APPEND couverts "${dossier}/")
         endif()
+        champ("${entree}" Id id)
+        foreach(d IN LISTS genere)
+            string(REPLACE "=" ";" d "${d}")
+            list(GET d 0 d_id)
+            list(GET d 1 d_fichier)
+            if(d_id STREQUAL id)
+                list(APPEND couverts "${d_fichier}")
+            endif()
+        endforeach()
         set(present FALSE)
         foreach(c IN LISTS couverts)
             foreach(f IN LISTS lies)
@@ -120,7 +109,7 @@ foreach(json IN LISTS trouves)
                     if(position EQUAL 0)
                         set(present TRUE)
                     endif()
-                elseif(f STREQUAL c OR f MATCHES "^${c}/")
+                elseif(f STREQUAL c)
                     set(present TRUE)
                 endif()
                 if(present)
@@ -135,7 +124,6 @@ foreach(json IN LISTS trouves)
             continue()
         endif()
 
-        champ("${entree}" Id id)
         champ("${entree}" Name nom)
         champ("${entree}" Version version)
         champ("${entree}" Homepage site)
@@ -144,7 +132,8 @@ foreach(json IN LISTS trouves)
         champ("${entree}" LicenseId spdx)
         champ("${entree}" Copyright copyright)
         fichiers_de_licence("${entree}" licences)
-        if(NOT licences)
+        # Code placed in the public domain has no licence text; its notice is its copyright line.
+        if(NOT licences AND NOT licence MATCHES "^Public Domain$")
             message(FATAL_ERROR "${json}: ${id} names no licence file")
         endif()
         list(APPEND noms "${id}")

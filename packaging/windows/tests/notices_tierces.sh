@@ -26,7 +26,7 @@ pcre2-sljit	^sljit_
 doubleconversion	double_conversion
 zlib	^z_(deflate|inflate|crc32|adler32)
 libpng	^png_(create_read_struct|read_info|read_row)$
-tinycbor	^cbor_(encoder_init|parser_init|value_)
+tinycbor	^_?cbor_(encode|encoder_|parser_|value_)
 grayraster	qt_ft_grays|gray_raster
 smooth-scaling-algorithm	QImageScale
 xserverhelper	miRegionOp|miSetExtents|PolygonRegion
@@ -34,7 +34,8 @@ siphash	siphash
 easing	easeIn(Quad|Cubic|Elastic|Bounce)
 unicode-character-database	QUnicodeTables
 unicode-cldr	locale_data|QLocaleData|windowsDataTable|zoneDataTable
-md5	MD5(Init|Update|Final)
+md4	md4_context
+md5	MD5(Init|Update|Final|Transform)
 sha1	sha1(Update|ProcessChunk|InitState)
 sha3_keccak	Keccak
 sha3_endian	Keccak
@@ -48,7 +49,9 @@ TABLE
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-x86_64-w64-mingw32-nm --defined-only "$jeu" | awk '{ print $NF }' | LC_ALL=C sort -u >"$travail/symboles"
+# Symbols only: a section's name (".pdata$…") repeats the name of a function it describes.
+x86_64-w64-mingw32-nm --defined-only "$jeu" | awk 'NF >= 3 && $NF !~ /^\./ { print $NF }' |
+    LC_ALL=C sort -u >"$travail/symboles"
 [ -s "$travail/symboles" ] || echouer "$jeu has no symbol table (stripped?)"
 
 unzip -p "$zip_" Brivane/LICENCES-TIERCES.txt | tr -d '\r' >"$travail/zip.txt"
