@@ -2,17 +2,27 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=bash disable=SC2034 # sourced: its variables are read by the scripts that source it
+
 # The one Qt that the Windows build takes, whatever release the host runs: a Debian source
 # package at one exact version, and the Debian suites it is fetched from (through the host's own
 # mirrors). qt_windows.sh reads this file, and so do the cache key, the packages' notes and the
 # source download: changing the pin is changing this file (and then the feature list and
 # Brivane's patches, which were made for this version).
 #
-# Debian 12's 6.4.2: bookworm-security holds no newer revision of qt6-base.
+# Debian 12's 6.4.2, on Debian 13 hosts too. Debian 13's 6.8.2 is not taken: as Debian ships
+# it, enable_skip_plugins.patch leaves the static link without a platform plugin, and its
+# Windows 11 style needs graphics view, the command-link button, the CSS parser and style
+# sheets, which the feature list leaves out for size (the README says more). bookworm-security
+# holds no newer revision of qt6-base, so bookworm alone is enough, and a host whose sources
+# name no security mirror (a fresh debootstrap) gets it too.
 
 qt_paquet_source=qt6-base
 qt_version=6.4.2+dfsg-10
-qt_suites=(bookworm bookworm-security)
+qt_suites=(bookworm)
+# The SHA-256 of that version's .dsc, which names the SHA-256 of each tarball: the source is
+# exactly this one whether apt fetched it or it came from a folder (BRIVANE_QT_SOURCE_DEBIAN).
+qt_dsc_sha256=1b4b5c8610a553d4211fa81e268b1a3b0a6339ae5444fdb7e60d7616da651970
 
 # Debian's own patches (debian/patches) that go into the build, in this order. The source is
 # unpacked without them, so a patch Debian adds in another version changes nothing until it is

@@ -172,20 +172,10 @@ mkdir -p "$cache"
 exec 9>"$cache/qt-windows-$cle.lock"
 flock 9
 
-# The folders of other keys, once this key's Qt is there: those whose build is not running now
-# (their lock is free). Another clone's build that reuses one of them builds it again.
-elaguer() {
-    local verrou autre
-    for verrou in "$cache"/qt-windows-*.lock; do
-        autre=$(basename "$verrou" .lock)
-        autre=${autre#qt-windows-}
-        [ "$autre" != "$cle" ] || continue
-        if flock -n "$verrou" true; then
-            dire "removing an older Qt for Windows from the cache (key $autre)"
-            rm -rf "$cache"/qt-windows-*-"$autre" "$cache/travail-$autre" "$verrou"
-        fi
-    done
-}
+# A run that takes this key says so (elaguer_cache_qt.sh keeps what was taken within a week);
+# once this key's Qt is there, the keys nobody has taken for a week go.
+touch "$cache/qt-windows-$cle.lock"
+elaguer() { "$ici/elaguer_cache_qt.sh" "$cache" "$cle"; }
 
 if [ -f "$prefixe/.complet" ]; then
     dire "Qt for Windows $version: reusing $prefixe"
@@ -282,7 +272,10 @@ else
     chercher_la_source
 fi
 dsc=$travail/source/${qt_paquet_source}_${version#*:}.dsc
-[ -f "$dsc" ] || { dire "apt-get fetched no $(basename "$dsc")"; exit 1; }
+[ -f "$dsc" ] || { dire "no $(basename "$dsc") among the source package's files"; exit 1; }
+# The pinned .dsc, byte for byte; dpkg-source then checks each tarball against it.
+[ "$(sha256sum <"$dsc" | cut -d ' ' -f1)" = "$qt_dsc_sha256" ] ||
+    { dire "$(basename "$dsc") is not the one qt_epingle.sh pins (SHA-256 $qt_dsc_sha256)"; exit 1; }
 
 # Unpacked without Debian's patches; then the ones qt_epingle.sh names, then Brivane's.
 source_qt=$travail/source/$qt_paquet_source
@@ -348,12 +341,10 @@ mkdir -p "$prefixe/source-debian"
 cp "$dsc" "$prefixe/source-debian/"
 sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]\+ \(.*\)$/\1/p' "$dsc" |
     while read -r tarball; do cp "$travail/source/$tarball" "$prefixe/source-debian/"; done
-# Qt's attribution files with the licences they name, and what each object of the built
-# libraries was compiled from (ninja's dependency records): the notices are made from them.
-cmake -DMODE=copier -DSOURCE="$source_qt" -DSORTIE="$prefixe/attributions" \
-    -P "$ici/attributions_qt.cmake" >&2
-# One line an object and source file: the object's name as the archives hold it, the file
-# relative to Qt's source.
+# What each object of the built libraries was compiled from (ninja's dependency records): the
+# notices take the attribution files that cover them (notices_qt.sh). One line an object and
+# source file: the object's name as the archives hold it, the file relative to Qt's source.
+mkdir -p "$prefixe/attributions"
 ninja -C "$travail/build" -t deps | awk -v racine="$source_qt/" '
     /^[^ ]/ { n = split($1, p, "/"); membre = p[n]; sub(/:$/, "", membre); next }
     /^ / {
