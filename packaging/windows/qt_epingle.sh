@@ -10,12 +10,16 @@
 # source download: changing the pin is changing this file (and then the feature list and
 # Brivane's patches, which were made for this version).
 #
-# Debian 12's 6.4.2, on Debian 13 hosts too. Debian 13's 6.8.2 is not taken: as Debian ships
-# it, enable_skip_plugins.patch leaves the static link without a platform plugin, and its
-# Windows 11 style needs graphics view, the command-link button, the CSS parser and style
-# sheets, which the feature list leaves out for size (the README says more). bookworm-security
-# holds no newer revision of qt6-base, so bookworm alone is enough, and a host whose sources
-# name no security mirror (a fresh debootstrap) gets it too.
+# Debian 12's 6.4.2, on Debian 13 hosts too (built there with MinGW-w64 14 and g++ 14). Debian
+# 13's 6.8.2+dfsg-9+deb13u2 was tried with this feature list: Debian's enable_skip_plugins.patch
+# has to stay out (with it the static link has no platform plugin), and the Windows 11 style is
+# compiled whatever the features say (style-windows11 guards no code), so it took a patch of its
+# own. Then MinGW-w64 14 builds it and the Windows suite fails only where it fails on 6.4.2 there
+# (Wine 10's frame), but the stripped exe is 11.4 MB and the zip 4.74 MiB, over the 10 MB and
+# 4.5 MiB goals; Debian 12's MinGW-w64 12
+# stops with an internal compiler error on PCRE2 (i386_pe_seh_unwind_emit) under the hardening
+# flags Qt 6.8 adds. bookworm-security holds no newer revision of qt6-base, so bookworm alone is
+# enough, and a host whose sources name no security mirror (a fresh debootstrap) gets it too.
 
 qt_paquet_source=qt6-base
 qt_version=6.4.2+dfsg-10
