@@ -16,10 +16,11 @@
 # compiled whatever the features say (style-windows11 guards no code), so it took a patch of its
 # own. Then MinGW-w64 14 builds it and the Windows suite fails only where it fails on 6.4.2 there
 # (Wine 10's frame), but the stripped exe is 11.4 MB and the zip 4.74 MiB, over the 10 MB and
-# 4.5 MiB goals; Debian 12's MinGW-w64 12
-# stops with an internal compiler error on PCRE2 (i386_pe_seh_unwind_emit) under the hardening
-# flags Qt 6.8 adds. bookworm-security holds no newer revision of qt6-base, so bookworm alone is
-# enough, and a host whose sources name no security mirror (a fresh debootstrap) gets it too.
+# 4.5 MiB goals. Debian 12's MinGW-w64 cannot build it: GCC 12 stops with an internal compiler
+# error on PCRE2 (i386_pe_seh_unwind_emit) under the hardening flags Qt 6.8 adds, and without
+# them the windows platform plugin does not compile against MinGW-w64 10's UI Automation headers.
+# bookworm-security holds no newer revision of qt6-base, so bookworm alone is enough, and a host
+# whose sources name no security mirror (a fresh debootstrap) gets it too.
 
 qt_paquet_source=qt6-base
 qt_version=6.4.2+dfsg-10
