@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# shellcheck shell=bash disable=SC2034 # sourced: its variables are read by the scripts that source it
+# shellcheck shell=bash disable=SC2034 # its variables are read where it is sourced
 
 # The one Qt that the Windows build takes, whatever release the host runs: a Debian source
 # package at one exact version, and the Debian suites it is fetched from (through the host's own
