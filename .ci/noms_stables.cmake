@@ -7,7 +7,7 @@
 # Every test carries a label naming the environment it needs, so that ctest -L picks one.
 # Usage: cmake -P noms_stables.cmake BUILD BUILD
 cmake_minimum_required(VERSION 3.25)
-set(environnements "headless|x11|wayland|wine|deb|exe|msi|zip|signature|reproducible")
+set(environnements "headless|x11|wayland|wine|deb|exe|msi|zip|signature|source|qt|reproducible")
 
 # The sorted test names of BUILD into VARIABLE, each checked first.
 function(lister dossier variable)

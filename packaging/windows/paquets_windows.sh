@@ -4,11 +4,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds what a Windows player downloads: an MSI and a portable zip of the game, both into OUT.
+# Builds what a Windows player downloads: an MSI and a portable zip of the game, both into OUT,
+# and beside them the source download (source_windows.sh).
 # The tests labelled msi and zip check them (ctest -L msi). Run by the build's target
-# brivane_paquets_windows. Usage: paquets_windows.sh VERSION GAME.exe TEXTS OUT BUILD WINDOWS
+# brivane_paquets_windows. Usage: paquets_windows.sh VERSION GAME.exe TEXTS OUT BUILD WINDOWS QT
 # (TEXTS: the licences and LISEZMOI.txt, in Windows line ends, that CMake writes; BUILD and
-# WINDOWS: the oldest Windows 10 it runs on, as a build number and as a version, 17763 1809).
+# WINDOWS: the oldest Windows 10 it runs on, as a build number and as a version, 17763 1809;
+# QT: the folder of the Qt for Windows that the game was linked against).
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 version=$1
@@ -17,6 +19,7 @@ textes=$3
 sortie=$4
 build_windows=$5
 version_windows=$6
+qt=$7
 rm -rf "$sortie"
 mkdir -p "$sortie/Brivane"
 
@@ -51,6 +54,11 @@ contenu=$sortie/Brivane
 x86_64-w64-mingw32-strip -o "$contenu/brivane.exe" "$jeu"
 signer "$contenu/brivane.exe" # before it goes into either package
 cp "$textes/LICENCE.txt" "$textes/LGPL-3.0-Qt.txt" "$textes/LISEZMOI.txt" "$contenu/"
+# The notices of the third-party code that Qt brings into the exe, from Qt's attribution files,
+# in Windows line ends as the other texts.
+"$ici/notices_qt.sh" "$jeu" "$qt" "$sortie/notices.txt"
+sed 's/$/\r/' "$sortie/notices.txt" >"$contenu/LICENCES-TIERCES.txt"
+rm "$sortie/notices.txt"
 
 dire "MSI"
 msi=$sortie/brivane-$version-x64.msi
@@ -66,4 +74,7 @@ find "$contenu" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-$(date +%s)}" {} +
 (cd "$sortie" && find Brivane | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip_")
 
 rm -rf "$contenu"
+
+dire "source download"
+"$ici/source_windows.sh" "$version" "$qt" "$sortie/brivane-$version-source.tar"
 dire "Windows packages: $(du -h "$msi" | cut -f1) $msi, $(du -h "$zip_" | cut -f1) $zip_"

@@ -19,16 +19,16 @@ ici=$(cd "$(dirname "$0")" && pwd)
 
 dire() { printf 'brivane: %s\n' "$*" >&2; }
 
-# The same version as the host's Qt, whose moc, rcc and uic the cross build runs.
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+# The pinned Qt (qt_epingle.sh): the same source on every host, and the same Qt host tools
+# (moc, rcc, uic), built from it below.
+# shellcheck source=qt_epingle.sh
+. "$ici/qt_epingle.sh"
+version=$qt_version
 
 # Each option says why it is there, or what it leaves out.
 options=(
     -GNinja
     -DCMAKE_BUILD_TYPE=Release
-    -DQT_HOST_PATH=/usr
-    "-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$multiarch/cmake"
     -DBUILD_SHARED_LIBS=OFF # one self-contained brivane.exe
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
@@ -129,14 +129,38 @@ options=(
     -DFEATURE_tablewidget=OFF
 )
 
+# Qt's host tools, built from the same source for the machine that builds: moc, rcc and uic
+# (and qlalr, tracegen, ...) of exactly the pinned version, whatever Qt the host has installed,
+# so that the cross build never mixes two versions. Qt Core alone, static, is enough for them.
+options_hote=(
+    -GNinja
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF # tools that need no Qt library beside them
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_gui=OFF
+    -DFEATURE_widgets=OFF
+    -DFEATURE_testlib=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_glib=OFF
+)
+
 # The compilers alone. Qt's own toolchain file loads this one again for every program built
 # against it, so it is kept with the installed Qt, not in the clone.
 chaine=$ici/../../cmake/mingw-w64-compilateurs.cmake
 compilateur=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-# Brivane's own changes to Qt's source, applied in order.
+compilateur_hote=$(c++ -dumpfullversion)
+# Brivane's own changes to Qt's source, applied in order after Debian's (qt_epingle.sh).
 correctifs=("$ici"/*.patch)
 cle=$({
-    printf '%s\n' "$version" "$compilateur" "${options[@]}"
+    printf '%s\n' "$qt_paquet_source" "$version" "${qt_correctifs_debian[@]}"
+    printf '%s\n' "$compilateur" "$compilateur_hote" "${options[@]}" "${options_hote[@]}"
     grep -v '^#' "$chaine" # what it does, not what its comments say
     cat "${correctifs[@]}"
 } | sha256sum | cut -c1-12)
@@ -148,8 +172,14 @@ mkdir -p "$cache"
 exec 9>"$cache/qt-windows-$cle.lock"
 flock 9
 
+# A run that takes this key says so (elaguer_cache_qt.sh keeps what was taken within a week);
+# once this key's Qt is there, the keys nobody has taken for a week go.
+touch "$cache/qt-windows-$cle.lock"
+elaguer() { "$ici/elaguer_cache_qt.sh" "$cache" "$cle"; }
+
 if [ -f "$prefixe/.complet" ]; then
     dire "Qt for Windows $version: reusing $prefixe"
+    elaguer
     echo "$prefixe"
     exit 0
 fi
@@ -158,51 +188,172 @@ travail=$cache/travail-$cle
 rm -rf "$travail"
 mkdir -p "$travail/apt/lists/partial" "$travail/apt/archives/partial" "$travail/source"
 
-# deb-src entries for the suites the machine already uses, with the same mirrors and keys.
-sources=$travail/apt/sources.list.d
-mkdir -p "$sources"
-for fichier in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$fichier" ] || continue
-    sed 's/^Types:.*/Types: deb-src/' "$fichier" >"$sources/$(basename "$fichier")"
-done
-if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$sources/principal.list"
+# deb-src entries for the pinned suites, on the mirrors the machine already uses (the URIs and
+# keys of its Debian entries: the security mirror for a -security suite, the main one for the
+# others), so that every host gets the same source whatever release it runs.
+chercher_la_source() {
+    sources=$travail/apt/sources.list.d
+    mkdir -p "$sources"
+    miroirs=$travail/apt/miroirs # lines: kind (securite|principal), URI, keyring
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    for fichier in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$fichier" ] || continue
+        # deb822: one stanza a paragraph; its Suites tell which mirror it is.
+        awk -v codename="$codename" '
+            BEGIN { RS = ""; FS = "\n" }
+            {
+                uris = ""; suites = ""; cle = ""; types = ""
+                for (i = 1; i <= NF; i++) {
+                    if ($i ~ /^URIs:/) { uris = $i; sub(/^URIs:[ \t]*/, "", uris) }
+                    if ($i ~ /^Suites:/) { suites = $i; sub(/^Suites:[ \t]*/, "", suites) }
+                    if ($i ~ /^Signed-By:/) { cle = $i; sub(/^Signed-By:[ \t]*/, "", cle) }
+                    if ($i ~ /^Types:/) { types = $i }
+                }
+                if (types !~ /deb/) next
+                n = split(suites, s, /[ \t]+/)
+                for (j = 1; j <= n; j++) {
+                    if (s[j] ~ /-security$/) { genre = "securite" }
+                    else if (s[j] == codename) { genre = "principal" }
+                    else continue
+                    m = split(uris, u, /[ \t]+/)
+                    for (k = 1; k <= m; k++) print genre, u[k], cle
+                }
+            }' "$fichier"
+    done >"$miroirs"
+    if [ -f /etc/apt/sources.list ]; then
+        # deb [options] URI SUITE COMPONENTS...
+        sed -n 's/^deb[ \t]\+\(\[[^]]*\][ \t]\+\)\{0,1\}\([^ \t]\+\)[ \t]\+\([^ \t]\+\).*/\2 \3 \1/p' \
+            /etc/apt/sources.list | while read -r uri suite options_apt; do
+            cle=$(sed -n 's/.*signed-by=\([^] \t]*\).*/\1/p' <<<"$options_apt")
+            case "$suite" in
+            *-security) echo "securite $uri $cle" ;;
+            "$codename") echo "principal $uri $cle" ;;
+            esac
+        done >>"$miroirs"
+    fi
+    for suite in "${qt_suites[@]}"; do
+        case "$suite" in
+        *-security) genre=securite ;;
+        *) genre=principal ;;
+        esac
+        read -r _ uri cle_apt < <(grep "^$genre " "$miroirs" | head -n 1) || true
+        [ -n "${uri:-}" ] || { dire "no Debian $genre mirror in the machine's apt sources"; exit 1; }
+        {
+            echo "Types: deb-src"
+            echo "URIs: $uri"
+            echo "Suites: $suite"
+            echo "Components: main"
+            echo "Signed-By: ${cle_apt:-/usr/share/keyrings/debian-archive-keyring.gpg}"
+            echo
+        } >>"$sources/epingle.sources"
+        unset uri cle_apt
+    done
+    apt_prive=(
+        -o "Dir::Etc::SourceList=/dev/null"
+        -o "Dir::Etc::SourceParts=$sources"
+        -o "Dir::State::Lists=$travail/apt/lists"
+        -o "Dir::Cache=$travail/apt"
+        -o "Debug::NoLocking=1"
+    )
+    dire "Qt for Windows $version: fetching Debian's $qt_paquet_source $version (${qt_suites[*]}; first build only)"
+    apt-get "${apt_prive[@]}" -q update >&2
+    # Exactly the pinned version, or nothing: apt-get fails when the suites do not hold it.
+    (cd "$travail/source" && apt-get "${apt_prive[@]}" -q --download-only source \
+        "$qt_paquet_source=$version" >&2) ||
+        { dire "Debian's $qt_paquet_source $version cannot be fetched from ${qt_suites[*]}"; exit 1; }
+}
+
+# A folder holding the source package already (the source download's qt/) is used as it is;
+# dpkg-source checks its tarballs against the .dsc.
+if [ -n "${BRIVANE_QT_SOURCE_DEBIAN:-}" ]; then
+    dire "Qt for Windows $version: Debian's source package from $BRIVANE_QT_SOURCE_DEBIAN"
+    cp "$BRIVANE_QT_SOURCE_DEBIAN"/* "$travail/source/"
+else
+    chercher_la_source
 fi
-apt_prive=(
-    -o "Dir::Etc::SourceList=/dev/null"
-    -o "Dir::Etc::SourceParts=$sources"
-    -o "Dir::State::Lists=$travail/apt/lists"
-    -o "Dir::Cache=$travail/apt"
-    -o "Debug::NoLocking=1"
-)
-dire "Qt for Windows $version: fetching Debian's qt6-base source (first build only)"
-apt-get "${apt_prive[@]}" -q update >&2
-(cd "$travail/source" && apt-get "${apt_prive[@]}" -q source "qt6-base=$version" >&2)
-source_qt=$(find "$travail/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-[ -n "$source_qt" ] || { dire "the qt6-base source was not unpacked"; exit 1; }
+dsc=$travail/source/${qt_paquet_source}_${version#*:}.dsc
+[ -f "$dsc" ] || { dire "no $(basename "$dsc") among the source package's files"; exit 1; }
+# The pinned .dsc, byte for byte; dpkg-source then checks each tarball against it.
+[ "$(sha256sum <"$dsc" | cut -d ' ' -f1)" = "$qt_dsc_sha256" ] ||
+    { dire "$(basename "$dsc") is not the one qt_epingle.sh pins (SHA-256 $qt_dsc_sha256)"; exit 1; }
+
+# Unpacked without Debian's patches; then the ones qt_epingle.sh names, then Brivane's.
+source_qt=$travail/source/$qt_paquet_source
+dpkg-source --skip-patches -x "$dsc" "$source_qt" >&2
+for correctif in "${qt_correctifs_debian[@]}"; do
+    [ -f "$source_qt/debian/patches/$correctif" ] ||
+        { dire "Debian's $qt_paquet_source $version has no patch $correctif"; exit 1; }
+    dire "Qt for Windows $version: applying Debian's $correctif"
+    patch -d "$source_qt" -p1 --forward --quiet <"$source_qt/debian/patches/$correctif" >&2
+done
+# What Debian's series holds that is left out, said aloud.
+sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$source_qt/debian/patches/series" 2>/dev/null |
+    while read -r correctif _; do
+        printf '%s\n' "${qt_correctifs_debian[@]}" | grep -qxF "$correctif" ||
+            dire "Qt for Windows $version: Debian's $correctif left out"
+    done
 for correctif in "${correctifs[@]}"; do
     dire "Qt for Windows $version: applying $(basename "$correctif")"
     patch -d "$source_qt" -p1 --forward --quiet <"$correctif" >&2
 done
 
-dire "Qt for Windows $version: configuring and building (a few minutes on many cores)"
+# -DFEATURE_x=OFF is taken as it is, even for a name that this Qt does not have: every name is
+# checked against the features its configure.cmake files declare.
+find "$source_qt" -name configure.cmake -not -path '*/tests/*' -print0 |
+    xargs -0 sed -n 's/^[[:space:]]*qt_feature("\([^"]*\)".*/\1/p' |
+    sed -e 's/c++/cxx/' -e 's/[^A-Za-z0-9_]/_/g' | LC_ALL=C sort -u >"$travail/fonctionnalites"
+[ -s "$travail/fonctionnalites" ] || { dire "no qt_feature() found in Qt's source"; exit 1; }
+inconnues=$(printf '%s\n' "${options[@]}" "${options_hote[@]}" |
+    sed -n 's/^-DFEATURE_\([^=]*\)=.*/\1/p' | LC_ALL=C sort -u | LC_ALL=C comm -23 - "$travail/fonctionnalites")
+if [ -n "$inconnues" ]; then
+    dire "features unknown to Qt $version: $(tr "\n" " " <<<"$inconnues")"
+    exit 1
+fi
+
 rm -rf "$prefixe"
 mkdir -p "$prefixe"
+hote=$prefixe/hote
+dire "Qt for Windows $version: building Qt's host tools from the same source"
+cmake -S "$source_qt" -B "$travail/build-hote" "${options_hote[@]}" \
+    -DCMAKE_INSTALL_PREFIX="$hote" >&2
+cmake --build "$travail/build-hote" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
+cmake --install "$travail/build-hote" >&2
+
+dire "Qt for Windows $version: configuring and building (a few minutes on many cores)"
 cp "$chaine" "$prefixe/mingw-w64.cmake"
 cmake -S "$source_qt" -B "$travail/build" "${options[@]}" \
+    -DQT_HOST_PATH="$hote" -DQT_HOST_PATH_CMAKE_DIR="$hote/lib/cmake" \
     -DCMAKE_TOOLCHAIN_FILE="$prefixe/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefixe" >&2
-cmake --build "$travail/build" --parallel "$(nproc)" >&2
+cmake --build "$travail/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
 cmake --install "$travail/build" >&2
 # Which source and options this Qt comes from, for the Windows packages' notes.
 {
-    echo "Debian qt6-base $version, built with MinGW-w64 g++ $compilateur (POSIX threads)"
+    echo "Debian $qt_paquet_source $version (${qt_suites[*]}), built with MinGW-w64 g++ $compilateur (POSIX threads)"
+    echo "Debian's patches applied: ${qt_correctifs_debian[*]}"
     echo "Patched with: $(basename -a "${correctifs[@]}" | tr '\n' ' ')"
     echo "Configure options:"
     printf '  %s\n' "${options[@]}"
 } >"$prefixe/BRIVANE-QT-SOURCE.txt"
 cp "$source_qt/LICENSES/LGPL-3.0-only.txt" "$prefixe/LGPL-3.0-only.txt" 2>/dev/null ||
     cp "$source_qt/LICENSE.LGPL3" "$prefixe/LGPL-3.0-only.txt"
+# The source package as fetched (the .dsc and its tarballs), for the source download.
+mkdir -p "$prefixe/source-debian"
+cp "$dsc" "$prefixe/source-debian/"
+sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]\+ \(.*\)$/\1/p' "$dsc" |
+    while read -r tarball; do cp "$travail/source/$tarball" "$prefixe/source-debian/"; done
+# What each object of the built libraries was compiled from (ninja's dependency records): the
+# notices take the attribution files that cover them (notices_qt.sh). One line an object and
+# source file: the object's name as the archives hold it, the file relative to Qt's source.
+mkdir -p "$prefixe/attributions"
+ninja -C "$travail/build" -t deps | awk -v racine="$source_qt/" '
+    /^[^ ]/ { n = split($1, p, "/"); membre = p[n]; sub(/:$/, "", membre); next }
+    /^ / {
+        f = $1
+        while (sub(/\/[^\/]+\/\.\.\//, "/", f)) {}
+        if (index(f, racine) == 1) print membre "\t" substr(f, length(racine) + 1)
+    }' | LC_ALL=C sort -u | gzip -n >"$prefixe/attributions/objets.txt.gz"
 touch "$prefixe/.complet"
 rm -rf "$travail"
 dire "Qt for Windows $version: installed in $prefixe"
+elaguer
 echo "$prefixe"

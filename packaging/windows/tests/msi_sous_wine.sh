@@ -72,7 +72,7 @@ une_seule_entree() {
     nombre=$(grep -c $'^DisplayName\tBrivane$' <<<"$liste" || true)
     [ "$nombre" = 1 ] || echouer "Programs and Features does not list Brivane exactly once: $nombre entries"
     grep -qx $'DisplayVersion\t'"$1" <<<"$liste" || echouer "Programs and Features does not show version $1"
-    for fichier in brivane.exe LICENCE.txt LGPL-3.0-Qt.txt LISEZMOI.txt; do
+    for fichier in brivane.exe LICENCE.txt LGPL-3.0-Qt.txt LICENCES-TIERCES.txt LISEZMOI.txt; do
         [ -f "$installe/$fichier" ] || echouer "$fichier is not in Program Files\\Brivane"
     done
     [ "$(tail -n 1 "$installe/LISEZMOI.txt")" = "$2" ] ||

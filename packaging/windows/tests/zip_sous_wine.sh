@@ -19,7 +19,7 @@ export WINEDEBUG=-all
 ailleurs=$(mktemp -d)
 trap 'rm -rf "$ailleurs"' EXIT
 unzip -q "$zip_" -d "$ailleurs/un dossier quelconque"
-for fichier in brivane.exe LICENCE.txt LGPL-3.0-Qt.txt LISEZMOI.txt; do
+for fichier in brivane.exe LICENCE.txt LGPL-3.0-Qt.txt LICENCES-TIERCES.txt LISEZMOI.txt; do
     [ -f "$ailleurs/un dossier quelconque/Brivane/$fichier" ] || {
         echo "FAILED: the zip has no Brivane/$fichier" >&2
         exit 1

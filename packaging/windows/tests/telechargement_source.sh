@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The source download, unpacked into a clean folder, holds what the build used: the game's
+# source at the commit built, file for file; Debian's source package of the pinned Qt, each
+# tarball with the checksum its .dsc gives, the .dsc being the one the Qt build unpacked; and
+# Brivane's patches to Qt, byte for byte.
+# Usage: telechargement_source.sh SOURCE.tar QT SOURCE_DIR (QT: the Qt for Windows the game was
+# linked against; SOURCE_DIR: the clone it was built from).
+set -euo pipefail
+archive=$1
+qt=$2
+racine=$3
+echouer() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+propre=$(mktemp -d)
+trap 'rm -rf "$propre"' EXIT
+tar -xf "$archive" -C "$propre"
+nom=$(basename "$archive" .tar)
+dossier=$propre/$nom
+[ -d "$dossier" ] || echouer "$archive does not unpack into $nom/"
+for partie in brivane qt correctifs COMMENT-REFAIRE.txt; do
+    [ -e "$dossier/$partie" ] || echouer "the source download has no $partie"
+done
+
+# The game: every file of the commit, with its blob's hash.
+commit=$(git -C "$racine" rev-parse HEAD)
+grep -qx "Commit : $commit" "$dossier/COMMENT-REFAIRE.txt" ||
+    echouer "COMMENT-REFAIRE.txt does not name commit $commit"
+git -C "$racine" ls-tree -r HEAD | while read -r mode type objet chemin; do
+    [ "$type" = blob ] || continue
+    [ "$mode" != 120000 ] || continue # a symbolic link, checked by its target
+    [ -f "$dossier/brivane/$chemin" ] || echouer "the game's source lacks $chemin"
+    [ "$(git hash-object --no-filters "$dossier/brivane/$chemin")" = "$objet" ] ||
+        echouer "the game's $chemin differs from commit $commit"
+done
+nombre=$(git -C "$racine" ls-tree -r HEAD | grep -c ' blob ')
+[ "$(find "$dossier/brivane" -type f | wc -l)" = "$nombre" ] ||
+    echouer "the game's source holds other files than commit $commit's $nombre"
+
+# Qt: the pinned package, the very .dsc the build unpacked, and the tarballs it names.
+# shellcheck source=../qt_epingle.sh
+. "$dossier/brivane/packaging/windows/qt_epingle.sh"
+dsc=${qt_paquet_source}_${qt_version#*:}.dsc
+[ -f "$dossier/qt/$dsc" ] || echouer "the source download has no qt/$dsc"
+grep -q "^Debian $qt_paquet_source $qt_version " "$qt/BRIVANE-QT-SOURCE.txt" ||
+    echouer "the Qt that was linked was not built from $qt_paquet_source $qt_version"
+[ "$(sha256sum <"$dossier/qt/$dsc")" = "$(sha256sum <"$qt/source-debian/$dsc")" ] ||
+    echouer "qt/$dsc is not the .dsc the Qt build used"
+grep -qx "Version: $qt_version" "$dossier/qt/$dsc" || echouer "qt/$dsc is not version $qt_version"
+attendus=$(sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]\{64\}\) \([0-9]\+\) \(.*\)$/\1 \2 \3/p' \
+    "$dossier/qt/$dsc")
+[ -n "$attendus" ] || echouer "qt/$dsc lists no SHA-256 checksums"
+while read -r somme taille fichier; do
+    [ -f "$dossier/qt/$fichier" ] || echouer "qt/ lacks $fichier, which $dsc names"
+    [ "$(stat -c %s "$dossier/qt/$fichier")" = "$taille" ] || echouer "qt/$fichier: not $taille bytes"
+    [ "$(sha256sum "$dossier/qt/$fichier" | cut -d ' ' -f1)" = "$somme" ] ||
+        echouer "qt/$fichier: its SHA-256 is not the one $dsc gives"
+    echo "qt/$fichier: $somme"
+done <<<"$attendus"
+[ "$(find "$dossier/qt" -type f | wc -l)" = "$(($(wc -l <<<"$attendus") + 1))" ] ||
+    echouer "qt/ holds more than $dsc and its tarballs"
+
+# Brivane's patches: those the Qt build applied (BRIVANE-QT-SOURCE.txt names them), unchanged.
+appliques=$(sed -n 's/^Patched with: //p' "$qt/BRIVANE-QT-SOURCE.txt" | tr ' ' '\n' | sed '/^$/d' | sort)
+[ "$(cd "$dossier/correctifs" && ls | sort)" = "$appliques" ] ||
+    echouer "correctifs/ does not hold the patches the Qt build applied: $appliques"
+for correctif in $appliques; do
+    cmp -s "$dossier/correctifs/$correctif" "$racine/packaging/windows/$correctif" ||
+        echouer "correctifs/$correctif differs from the one in the source"
+done
+echo "the source download holds commit $commit, $dsc with its tarballs, and $(wc -w <<<"$appliques") patches"
