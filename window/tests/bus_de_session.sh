@@ -13,19 +13,8 @@ set -euo pipefail
 jeu=$1
 attente=10 # seconds, for each step
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-attendre() { # what, then a command that succeeds once it has happened
-    local quoi=$1 fin=$((SECONDS + attente))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$fin" ] || echouer "$quoi"
-        sleep 0.1
-    done
-}
+# shellcheck source-path=SCRIPTDIR source=attendre.sh
+source "$(dirname "${BASH_SOURCE[0]}")/attendre.sh"
 
 # The pid of the game once its window is shown.
 pid_du_jeu() {

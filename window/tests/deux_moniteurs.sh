@@ -23,19 +23,8 @@ fi
 nom=$(basename "$nom")
 attente=10 # seconds, for each step
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-attendre() { # what, then a command that succeeds once it has happened
-    local quoi=$1 fin=$((SECONDS + attente))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$fin" ] || echouer "$quoi"
-        sleep 0.1
-    done
-}
+# shellcheck source-path=SCRIPTDIR source=attendre.sh
+source "$(dirname "${BASH_SOURCE[0]}")/attendre.sh"
 
 # The output's own monitor becomes the primary one, on the right; the other has no output.
 xrandr --setmonitor '*principal' 1024/271x768/203+800+0 screen

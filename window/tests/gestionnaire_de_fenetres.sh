@@ -25,19 +25,8 @@ if [ "$(basename "$nom")" = dbus-run-session ]; then
 fi
 attente=10 # seconds, for each step
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-attendre() { # what, then a command that succeeds once it has happened
-    local quoi=$1 fin=$((SECONDS + attente))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$fin" ] || echouer "$quoi"
-        sleep 0.1
-    done
-}
+# shellcheck source-path=SCRIPTDIR source=attendre.sh
+source "$(dirname "${BASH_SOURCE[0]}")/attendre.sh"
 
 fenetre_nommee() { # a visible window whose whole name is $1
     timeout "$attente" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
