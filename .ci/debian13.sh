@@ -180,6 +180,6 @@ dans_la_racine 'apt-get -q -y install ./build/package/brivane_*.deb &&
     dpkg-query -W brivane &&
     { Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/affichage >/dev/null 2>&1 & } &&
     timeout 30 bash -c "until [ -s /tmp/affichage ]; do sleep 0.1; done" &&
-    DISPLAY=:$(cat /tmp/affichage) timeout 120 bash window/tests/bout_en_bout.sh /usr/bin/brivane'
+    DISPLAY=:$(cat /tmp/affichage) timeout 120 bash window/tests/bout_en_bout.sh build/ci/window/tests/attentes.sh /usr/bin/brivane'
 [ -z "$(restes)" ] || echouer "processes were left running in the root: $(restes)"
 dire "passed in $((SECONDS - debut)) s"

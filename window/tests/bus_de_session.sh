@@ -11,7 +11,7 @@
 # Usage: bus_de_session.sh GAME
 set -euo pipefail
 jeu=$1
-attente=10 # seconds, for each step
+attente=30 # seconds at most for each step, on a busy machine too
 
 # shellcheck source-path=SCRIPTDIR source=attendre.sh
 source "$(dirname "${BASH_SOURCE[0]}")/attendre.sh"

@@ -21,7 +21,7 @@ if [ "$(basename "$nom")" = dbus-run-session ]; then
     nom=$3
 fi
 nom=$(basename "$nom")
-attente=10 # seconds, for each step
+attente=30 # seconds at most a step: on a busy 2-core machine metacity once took 10 to start
 
 # shellcheck source-path=SCRIPTDIR source=attendre.sh
 source "$(dirname "${BASH_SOURCE[0]}")/attendre.sh"
@@ -38,8 +38,12 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'kill -- -$gestionnaire $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
 gestionnaire=$!
-attendre "the window manager $nom did not start" \
-    bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+# What the window manager said, if it does not come up, tells why.
+if ! (attendre "the window manager $nom did not start" \
+    bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'); then
+    sed 's/^/  /' "$XDG_RUNTIME_DIR/gestionnaire.log" >&2
+    exit 1
+fi
 sleep 0.5
 
 # X Y W H, then left, right, top, bottom and where each starts and ends (_NET_WM_STRUT_PARTIAL).

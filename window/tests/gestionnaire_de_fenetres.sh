@@ -23,7 +23,7 @@ nom=$1 # for the messages: the window manager's own name, not that of a wrapper
 if [ "$(basename "$nom")" = dbus-run-session ]; then
     nom=$3
 fi
-attente=10 # seconds, for each step
+attente=30 # seconds at most a step: on a busy 2-core machine metacity once took 10 to start
 
 # shellcheck source-path=SCRIPTDIR source=attendre.sh
 source "$(dirname "${BASH_SOURCE[0]}")/attendre.sh"
@@ -67,8 +67,12 @@ trap 'kill -- -$gestionnaire $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIM
 
 setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
 gestionnaire=$!
-attendre "the window manager $nom did not start" \
-    bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+# What the window manager said, if it does not come up, tells why.
+if ! (attendre "the window manager $nom did not start" \
+    bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'); then
+    sed 's/^/  /' "$XDG_RUNTIME_DIR/gestionnaire.log" >&2
+    exit 1
+fi
 # The window manager's own check window is there before it manages the screen: a window of
 # the test's own, once framed, shows that it manages every window mapped from now on. A probe
 # mapped while the window manager was taking the screen may never be framed: then a new one.
