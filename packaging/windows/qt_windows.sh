@@ -21,7 +21,7 @@ dire() { printf 'brivane: %s\n' "$*" >&2; }
 
 # The pinned Qt (qt_epingle.sh): the same source on every host, and the same Qt host tools
 # (moc, rcc, uic), built from it below.
-# shellcheck source=qt_epingle.sh
+# shellcheck source-path=SCRIPTDIR source=qt_epingle.sh
 . "$ici/qt_epingle.sh"
 version=$qt_version
 

@@ -21,7 +21,7 @@ sortie=$(realpath -m "$3")
 
 dire() { printf 'brivane: %s\n' "$*" >&2; }
 
-# shellcheck source=qt_epingle.sh
+# shellcheck source-path=SCRIPTDIR source=qt_epingle.sh
 . "$ici/qt_epingle.sh"
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT

@@ -45,7 +45,7 @@ nombre=$(git -C "$racine" ls-tree -r HEAD | grep -c ' blob ')
     echouer "the game's source holds other files than commit $commit's $nombre"
 
 # Qt: the pinned package, the very .dsc the build unpacked, and the tarballs it names.
-# shellcheck source=../qt_epingle.sh
+# shellcheck source-path=SCRIPTDIR source=../qt_epingle.sh
 . "$dossier/brivane/packaging/windows/qt_epingle.sh"
 dsc=${qt_paquet_source}_${qt_version#*:}.dsc
 [ -f "$dossier/qt/$dsc" ] || echouer "the source download has no qt/$dsc"
@@ -69,7 +69,7 @@ done <<<"$attendus"
 
 # Brivane's patches: those the Qt build applied (BRIVANE-QT-SOURCE.txt names them), unchanged.
 appliques=$(sed -n 's/^Patched with: //p' "$qt/BRIVANE-QT-SOURCE.txt" | tr ' ' '\n' | sed '/^$/d' | sort)
-[ "$(cd "$dossier/correctifs" && ls | sort)" = "$appliques" ] ||
+[ "$(find "$dossier/correctifs" -mindepth 1 -maxdepth 1 -printf "%f\n" | sort)" = "$appliques" ] ||
     echouer "correctifs/ does not hold the patches the Qt build applied: $appliques"
 for correctif in $appliques; do
     cmp -s "$dossier/correctifs/$correctif" "$racine/packaging/windows/$correctif" ||
