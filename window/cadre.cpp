@@ -4,12 +4,13 @@
 
 #include "cadre.h"
 
+#include "cadre_natif.h"
+
 #ifdef BRIVANE_X11
 #include "cadre_x11.h"
 #endif
 
 #include <QGuiApplication>
-#include <QWidget>
 
 namespace brivane {
 
@@ -19,11 +20,7 @@ std::optional<QMargins> preparerLeCadre(QWidget& fenetre) {
         return preparerLeCadreX11(fenetre);
     }
 #endif
-    fenetre.winId();
-    const QRect cadre = fenetre.frameGeometry();
-    const QRect client = fenetre.geometry();
-    return QMargins(client.left() - cadre.left(), client.top() - cadre.top(),
-                    cadre.right() - client.right(), cadre.bottom() - client.bottom());
+    return cadreNatif(fenetre);
 }
 
 void centrerLeCadreSurLeClient([[maybe_unused]] QWidget& fenetre) {

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cadre_dessine.h"
 #include "demarrage.h"
 #include "form1.h"
 
@@ -56,7 +57,7 @@ TEST(Demarrage, LaFenetreEstMontreeAuMilieuDeLEcran) {
     montrerAuCentre(fenetre);
     EXPECT_TRUE(fenetre.isVisible());
     const QScreen* principal = QGuiApplication::primaryScreen();
-    EXPECT_EQ(fenetre.frameGeometry().center(), principal->availableGeometry().center());
+    EXPECT_EQ(cadreDessine(fenetre).center(), principal->availableGeometry().center());
     EXPECT_EQ(fenetre.screen(), principal);
 }
 
@@ -72,7 +73,7 @@ TEST(DeuxEcrans, LaFenetreSOuvreSurLEcranPrincipal) {
     montrerAuCentre(fenetre);
     const QScreen* principal = QGuiApplication::primaryScreen();
     EXPECT_EQ(fenetre.screen(), principal);
-    EXPECT_EQ(fenetre.frameGeometry().center(), principal->availableGeometry().center());
+    EXPECT_EQ(cadreDessine(fenetre).center(), principal->availableGeometry().center());
 }
 
 } // namespace

@@ -238,9 +238,10 @@ int sonderFenetre() {
     std::printf("frame %ld,%ld-%ld,%ld in work area %ld,%ld-%ld,%ld\n", cadre.left, cadre.top,
                 cadre.right, cadre.bottom, travail.left, travail.top, travail.right,
                 travail.bottom);
-    // Qt centres the frame that it computes from the system's metrics; Wine draws its frame a
-    // pixel or two otherwise. A window centred by its client area alone is 12 px off.
-    if (std::labs(ecartX) > 3 || std::labs(ecartY) > 3) {
+    // The frame as the system draws it, centred to the pixel: an odd gap between the frame and
+    // the work area leaves one side a pixel wider. A window centred by its client area alone is
+    // 12 px off; one centred by the frame that Qt reckons before showing it, 3 to 4 px on Wine.
+    if (std::labs(ecartX) > 1 || std::labs(ecartY) > 1) {
         echouer("the window, frame included, is not centred in the work area");
     }
 
