@@ -13,8 +13,8 @@ set -euo pipefail
 jeu=$1
 attente=30 # seconds at most for each step, on a busy machine too
 
-# shellcheck source-path=SCRIPTDIR source=attendre.sh
-source "$(dirname "${BASH_SOURCE[0]}")/attendre.sh"
+# shellcheck source-path=SCRIPTDIR source=outils_x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
 
 # The pid of the game once its window is shown.
 pid_du_jeu() {

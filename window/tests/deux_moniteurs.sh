@@ -23,8 +23,8 @@ fi
 nom=$(basename "$nom")
 attente=30 # seconds at most a step: on a busy 2-core machine metacity once took 10 to start
 
-# shellcheck source-path=SCRIPTDIR source=attendre.sh
-source "$(dirname "${BASH_SOURCE[0]}")/attendre.sh"
+# shellcheck source-path=SCRIPTDIR source=outils_x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
 
 # The output's own monitor becomes the primary one, on the right; the other has no output.
 xrandr --setmonitor '*principal' 1024/271x768/203+800+0 screen
@@ -32,19 +32,7 @@ xrandr --setmonitor gauche 800/211x600/158+0+0 none
 moniteurs=$(xrandr --listmonitors | sed -n 's/^Monitors: //p')
 [ "$moniteurs" = 2 ] || echouer "$moniteurs monitors, not 2: start the X server with -noreset"
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-# The window manager in a session of its own, so that the end takes everything it started.
-trap 'kill -- -$gestionnaire $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
-gestionnaire=$!
-# What the window manager said, if it does not come up, tells why.
-if ! (attendre "the window manager $nom did not start" \
-    bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'); then
-    sed 's/^/  /' "$XDG_RUNTIME_DIR/gestionnaire.log" >&2
-    exit 1
-fi
-sleep 0.5
+lancer_le_gestionnaire "$@"
 
 # X Y W H, then left, right, top, bottom and where each starts and ends (_NET_WM_STRUT_PARTIAL).
 "$panneau" 1764 0 60 768 0 60 0 0 0 0 0 767 0 0 0 0 &
@@ -52,21 +40,14 @@ sleep 0.5
 # shellcheck disable=SC2016 # expanded by the inner shell, at each try
 attendre "the panels are not managed" \
     bash -c '[ "$(xprop -root _NET_CLIENT_LIST | tr , "\n" | grep -c 0x)" -ge 2 ]'
-sleep 0.3
 
 QT_QPA_PLATFORM=xcb "$jeu" &
-fenetre=$(timeout "$attente" xdotool search --sync --onlyvisible \
-    --name "^$titre_motif\$" | head -n 1) || true
+fenetre=$(fenetre_nommee "$titre_motif") || true
 [ -n "$fenetre" ] || echouer "the window did not appear"
 attendre "no frame extents on the window" \
     bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
-sleep 0.3
-
-marges=$(xprop -id "$fenetre" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-read -r gauche haut largeur hauteur < <(xwininfo -id "$fenetre" | awk -v marges="$marges" '
-    /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-    /Width:/ { l = $2 } /Height:/ { h = $2 }
-    END { split(marges, m, " "); print x - m[1], y - m[3], l + m[1] + m[2], h + m[3] + m[4] }')
+attendre "the window manager kept moving the window" immobile "$fenetre"
+read -r gauche haut largeur hauteur < <(cadre "$fenetre")
 echo "$nom: frame $largeur x $hauteur at $gauche,$haut; the free part of the primary monitor is 964 x 738 at 800,0"
 
 # Twice the middles: the free part's is (2 * 800 + 964, 738).

@@ -25,73 +25,13 @@ if [ "$(basename "$nom")" = dbus-run-session ]; then
 fi
 attente=30 # seconds at most a step: on a busy 2-core machine metacity once took 10 to start
 
-# shellcheck source-path=SCRIPTDIR source=attendre.sh
-source "$(dirname "${BASH_SOURCE[0]}")/attendre.sh"
-
-fenetre_nommee() { # a visible window whose whole name is $1
-    timeout "$attente" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
-
-# "left top width height" of a window's frame, from its client area and _NET_FRAME_EXTENTS.
-cadre() {
-    local infos marges
-    infos=$(xwininfo -id "$1")
-    marges=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-    [ -n "$marges" ] || marges="0 0 0 0"
-    awk -v marges="$marges" '
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { l = $2 } /Height:/ { h = $2 }
-        END { split(marges, m, " "); print x - m[1], y - m[3], l + m[1] + m[2], h + m[3] + m[4] }
-    ' <<<"$infos"
-}
-
-# Succeeds when a window's frame stands where it stood at the last call for the same window:
-# called again and again, it waits until the window manager has stopped moving the window.
-declare -A cadre_precedent
-immobile() {
-    local maintenant
-    maintenant=$(cadre "$1")
-    [ "${cadre_precedent[$1]:-}" = "$maintenant" ] && return
-    cadre_precedent[$1]=$maintenant
-    return 1
-}
+# shellcheck source-path=SCRIPTDIR source=outils_x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
 
 # Succeeds when two middles, each given as twice a coordinate, are within 2 px.
 a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-# The window manager in a session of its own, so that the end takes everything it started
-# with it: dbus-run-session's bus, the services that bus started, KWin's helpers.
-trap 'kill -- -$gestionnaire $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-
-setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
-gestionnaire=$!
-# What the window manager said, if it does not come up, tells why.
-if ! (attendre "the window manager $nom did not start" \
-    bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'); then
-    sed 's/^/  /' "$XDG_RUNTIME_DIR/gestionnaire.log" >&2
-    exit 1
-fi
-# The window manager's own check window is there before it manages the screen: a window of
-# the test's own, once framed, shows that it manages every window mapped from now on. A probe
-# mapped while the window manager was taking the screen may never be framed: then a new one.
-sonde_encadree() {
-    local journal=$XDG_RUNTIME_DIR/sonde.log sonde pid fin=$((SECONDS + 2))
-    xev -geometry 20x20 >"$journal" 2>&1 &
-    pid=$!
-    while [ "$SECONDS" -le "$fin" ]; do
-        sonde=$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$journal")
-        if [ -n "$sonde" ] && xprop -id "$sonde" _NET_FRAME_EXTENTS | grep -q =; then
-            kill "$pid"
-            return 0
-        fi
-        sleep 0.1
-    done
-    kill "$pid"
-    return 1
-}
-attendre "the window manager $nom does not frame new windows" sonde_encadree
+lancer_le_gestionnaire "$@"
 
 QT_QPA_PLATFORM=xcb "$jeu" &
 fenetre=$(fenetre_nommee "$titre_motif") || true

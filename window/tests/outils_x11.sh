@@ -1,0 +1,89 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Brivane developers <brivane@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What the X11 scripts share: a failure that says what went wrong, a wait on a condition rather
+# than a fixed sleep, and a window manager started for a test. Sourced; $attente is how many
+# seconds each step may take, $nom names the window manager in the messages.
+
+echouer() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+attendre() { # what, then a command that succeeds once it has happened
+    # shellcheck disable=SC2154 # set by the script that sources this one
+    local quoi=$1 fin=$((SECONDS + attente))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$fin" ] || echouer "$quoi"
+        sleep 0.1
+    done
+}
+
+fenetre_nommee() { # a visible window whose whole name is $1
+    timeout "$attente" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# "left top width height" of a window's frame, from its client area and _NET_FRAME_EXTENTS.
+cadre() {
+    local infos marges
+    infos=$(xwininfo -id "$1")
+    marges=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    [ -n "$marges" ] || marges="0 0 0 0"
+    awk -v marges="$marges" '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { l = $2 } /Height:/ { h = $2 }
+        END { split(marges, m, " "); print x - m[1], y - m[3], l + m[1] + m[2], h + m[3] + m[4] }
+    ' <<<"$infos"
+}
+
+# Succeeds when a window's frame stands where it stood at the last call for the same window:
+# called again and again, it waits until the window manager has stopped moving the window.
+declare -A cadre_precedent
+immobile() {
+    local maintenant
+    maintenant=$(cadre "$1")
+    [ "${cadre_precedent[$1]:-}" = "$maintenant" ] && return
+    cadre_precedent[$1]=$maintenant
+    return 1
+}
+
+# The window manager's own check window is there before it manages the screen: a window of the
+# test's own, once framed, shows that it manages every window mapped from now on. A probe mapped
+# while the window manager was taking the screen may never be framed: then a new one.
+sonde_encadree() {
+    local journal=$XDG_RUNTIME_DIR/sonde.log sonde pid fin=$((SECONDS + 2))
+    xev -geometry 20x20 >"$journal" 2>&1 &
+    pid=$!
+    while [ "$SECONDS" -le "$fin" ]; do
+        sonde=$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$journal")
+        if [ -n "$sonde" ] && xprop -id "$sonde" _NET_FRAME_EXTENTS | grep -q =; then
+            kill "$pid"
+            return 0
+        fi
+        sleep 0.1
+    done
+    kill "$pid"
+    return 1
+}
+
+# Starts the window manager "$@" in a session of its own, so that the end takes everything it
+# started with it (dbus-run-session's bus, the services that bus started, KWin's helpers), in a
+# runtime folder of its own, removed at the end; returns once it frames new windows.
+lancer_le_gestionnaire() {
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    trap 'kill -- -$gestionnaire $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
+    gestionnaire=$!
+    # What the window manager said, if it does not come up, tells why.
+    # shellcheck disable=SC2154 # nom: set by the script that sources this one
+    if ! (attendre "the window manager $nom did not start" \
+        bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'); then
+        sed 's/^/  /' "$XDG_RUNTIME_DIR/gestionnaire.log" >&2
+        exit 1
+    fi
+    attendre "the window manager $nom does not frame new windows" sonde_encadree
+}
