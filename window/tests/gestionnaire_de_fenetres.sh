@@ -95,7 +95,7 @@ wmctrl -i -r "$fenetre" -e 0,100,100,-1,-1
 export -f cadre
 attendre "the game did not move" \
     bash -c "read -r g h _ < <(cadre $fenetre) && [ \"\$g,\$h\" != \"$gauche,$haut\" ]"
-sleep 0.3
+attendre "the window manager kept moving the game" immobile "$fenetre"
 read -r gauche haut largeur hauteur < <(cadre "$fenetre")
 echo "$nom: moved, frame $largeur x $hauteur at $gauche,$haut"
 
