@@ -16,8 +16,10 @@ set -euo pipefail
 source "$1"
 jeu=$2
 attente=${ATTENTE:-15} # seconds, for each step
+# shellcheck source-path=SCRIPTDIR source=outils_x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
 
-echouer() {
+echouer() { # what weston said too
     echo "FAILED: $*" >&2
     [ -n "${journal_weston:-}" ] && sed 's/^/weston: /' "$journal_weston" >&2
     exit 1
@@ -27,13 +29,7 @@ echouer() {
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 journal_weston=$runtime/weston.log
-pids=()
-nettoyer() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$runtime"
-}
-trap nettoyer EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait || true; rm -rf "$runtime"' EXIT
 
 export XDG_RUNTIME_DIR=$runtime
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -45,7 +41,6 @@ socket=brivane-test
 # links (whose own WAYLAND_DEBUG spelling changed in 1.23).
 weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \
     --width=1024 --height=768 --logger-scopes=log,proto >"$journal_weston" 2>&1 &
-pids+=($!)
 
 # The requests on xdg_toplevel objects that weston received after line $1 of its log, as
 # "request(arguments)", oldest first.
@@ -70,26 +65,21 @@ attendre_toplevel() {
                 return
             fi
         fi
-        kill -0 "${pids[-1]}" 2>/dev/null || { tail -n 20 "$2" >&2; echouer "the game ended"; }
+        kill -0 "$pid" 2>/dev/null || { tail -n 20 "$2" >&2; echouer "the game ended"; }
         [ "$SECONDS" -lt "$fin" ] || { tail -n 20 "$2" >&2; echouer "no Wayland toplevel of fixed size"; }
         sleep 0.2
     done
 }
 
 # weston prints the X display its XWayland listens on.
-fin=$((SECONDS + attente))
-affichage=
-until [ -n "$affichage" ]; do
-    affichage=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$journal_weston")
-    [ "$SECONDS" -lt "$fin" ] || echouer "weston did not start XWayland"
-    sleep 0.2
-done
+attendre "weston did not start XWayland" grep -q 'xserver listening on display' "$journal_weston"
+affichage=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$journal_weston")
 [ -S "$runtime/$socket" ] || echouer "no Wayland socket $socket"
 echo "weston: Wayland socket $socket, XWayland on $affichage"
 
 # 1. A Wayland session that offers XWayland.
 WAYLAND_DISPLAY=$socket DISPLAY=$affichage "$jeu" 2>"$runtime/jeu1.log" &
-pids+=($!)
+pid=$!
 fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^$titre_motif\$" |
     head -n 1) || true
 [ -n "$fenetre" ] || { cat "$runtime/jeu1.log" >&2; echouer "no X11 window on $affichage"; }
@@ -109,28 +99,26 @@ read -r fonctions decorations < <(sed -n \
 if ((!(fonctions & 0x20) || (fonctions & 0x18) || (decorations & 0x60))); then
     echouer "the Motif hints do not ask for the close box alone"
 fi
-kill "${pids[-1]}"
+kill "$pid"
 echo "XWayland: the game's window is an X11 window with the close box alone, fixed and placed"
 
-# 2. The player's choice is kept: a Wayland client, and no X11 window.
-debut=$(wc -l <"$journal_weston")
-WAYLAND_DISPLAY=$socket DISPLAY=$affichage QT_QPA_PLATFORM=wayland "$jeu" 2>"$runtime/jeu2.log" &
-pids+=($!)
-attendre_toplevel "$debut" "$runtime/jeu2.log"
-if DISPLAY=$affichage xdotool search --name "^$titre_motif\$" >/dev/null 2>&1; then
-    echouer "with QT_QPA_PLATFORM=wayland the game still made an X11 window"
-fi
-kill "${pids[-1]}"
-echo "QT_QPA_PLATFORM=wayland: the game is a Wayland client"
-
-# 3. No XWayland: the game starts on Wayland rather than failing.
-debut=$(wc -l <"$journal_weston")
-WAYLAND_DISPLAY=$socket "$jeu" 2>"$runtime/jeu3.log" &
-pids+=($!)
-attendre_toplevel "$debut" "$runtime/jeu3.log"
-# A fixed size on Wayland is a minimum and a maximum of the same size: the window's 341 x 230,
-# and with Qt 6.8 the title bar and borders that Qt draws around it.
-((largeur >= 341 && hauteur >= 230)) || echouer "fixed at $largeur x $hauteur, smaller than 341 x 230"
-kill "${pids[-1]}"
-echo "without XWayland: the game runs on Wayland, fixed at $largeur x $hauteur"
+# 2. The player's choice is kept, and 3. with no XWayland the game starts on Wayland rather than
+# failing: each time a Wayland client, and no X11 window. A fixed size on Wayland is a minimum
+# and a maximum of the same size: the window's 341 x 230, and with Qt 6.8 the title bar and
+# borders that Qt draws around it.
+for cas in "QT_QPA_PLATFORM=wayland|DISPLAY=$affichage QT_QPA_PLATFORM=wayland" \
+    "without XWayland|-u DISPLAY"; do
+    read -r -a environnement <<<"${cas#*|}"
+    debut=$(wc -l <"$journal_weston")
+    env "${environnement[@]}" WAYLAND_DISPLAY=$socket "$jeu" 2>"$runtime/jeu.log" &
+    pid=$!
+    attendre_toplevel "$debut" "$runtime/jeu.log"
+    if DISPLAY=$affichage xdotool search --name "^$titre_motif\$" >/dev/null 2>&1; then
+        echouer "${cas%%|*}: the game still made an X11 window"
+    fi
+    ((largeur >= 341 && hauteur >= 230)) ||
+        echouer "${cas%%|*}: fixed at $largeur x $hauteur, smaller than 341 x 230"
+    kill "$pid"
+    echo "${cas%%|*}: the game is a Wayland client, fixed at $largeur x $hauteur"
+done
 echo "Wayland runs passed"
