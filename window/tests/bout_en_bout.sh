@@ -38,7 +38,7 @@ echo "message box dismissed"
 # Closing the window is tested headless; without a window manager there is no close box here.
 # Ended by the signal, not before: a game that ended on its own (or a tool that stopped it, as
 # valgrind does at a memory error) fails.
-kill "$pid"
+kill "$pid" 2>/dev/null || true
 statut=0
 wait "$pid" || statut=$?
 ((statut == 128 + 15)) || echouer "the game ended by itself, with status $statut"
