@@ -23,9 +23,11 @@ trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 lancer_le_jeu "$@"
 
 read -r gauche haut largeur hauteur < <(client "$fenetre")
-[ "$largeur x $hauteur" = "341 x 230" ] || echouer "client area is $largeur x $hauteur, not 341 x 230"
+[ "$largeur $hauteur" = "${taille[*]}" ] ||
+    echouer "client area is $largeur x $hauteur, not ${taille[0]} x ${taille[1]}"
 # No window manager runs here, so the window stands exactly where the program put it.
-[ "$gauche,$haut" = "341,269" ] || echouer "window at $gauche,$haut, not centred at 341,269"
+[ "$gauche $haut" = "${centre[*]}" ] ||
+    echouer "window at $gauche,$haut, not centred at ${centre[0]},${centre[1]}"
 echo "window $fenetre: $largeur x $hauteur at $gauche,$haut"
 
 repondre_sans_rien

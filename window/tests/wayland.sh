@@ -86,8 +86,9 @@ fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^$
 proprietes=$(DISPLAY=$affichage xprop -id "$fenetre" _NET_WM_NAME WM_NORMAL_HINTS _MOTIF_WM_HINTS)
 echo "$proprietes"
 for attendu in "_NET_WM_NAME(UTF8_STRING) = \"$titre\"" \
-    'program specified minimum size: 341 by 230' 'program specified maximum size: 341 by 230' \
-    'specified location: 341, 269'; do
+    "program specified minimum size: ${taille[0]} by ${taille[1]}" \
+    "program specified maximum size: ${taille[0]} by ${taille[1]}" \
+    "specified location: ${centre[0]}, ${centre[1]}"; do
     grep -qF "$attendu" <<<"$proprietes" || echouer "the X11 window lacks: $attendu"
 done
 # Motif hints: flags, functions, decorations. Functions: close (0x20), and no minimize (0x08)
@@ -104,7 +105,7 @@ echo "XWayland: the game's window is an X11 window with the close box alone, fix
 
 # 2. The player's choice is kept, and 3. with no XWayland the game starts on Wayland rather than
 # failing: each time a Wayland client, and no X11 window. A fixed size on Wayland is a minimum
-# and a maximum of the same size: the window's 341 x 230, and with Qt 6.8 the title bar and
+# and a maximum of the same size: the window's client area, and with Qt 6.8 the title bar and
 # borders that Qt draws around it.
 for cas in "QT_QPA_PLATFORM=wayland|DISPLAY=$affichage QT_QPA_PLATFORM=wayland" \
     "without XWayland|-u DISPLAY"; do
@@ -116,8 +117,8 @@ for cas in "QT_QPA_PLATFORM=wayland|DISPLAY=$affichage QT_QPA_PLATFORM=wayland" 
     if DISPLAY=$affichage xdotool search --name "^$titre_motif\$" >/dev/null 2>&1; then
         echouer "${cas%%|*}: the game still made an X11 window"
     fi
-    ((largeur >= 341 && hauteur >= 230)) ||
-        echouer "${cas%%|*}: fixed at $largeur x $hauteur, smaller than 341 x 230"
+    ((largeur >= taille[0] && hauteur >= taille[1])) ||
+        echouer "${cas%%|*}: fixed at $largeur x $hauteur, smaller than ${taille[0]} x ${taille[1]}"
     kill "$pid"
     echo "${cas%%|*}: the game is a Wayland client, fixed at $largeur x $hauteur"
 done
