@@ -19,9 +19,10 @@ attente=${ATTENTE:-15} # seconds, for each step
 # shellcheck source-path=SCRIPTDIR source=outils_x11.sh
 source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
 
-echouer() { # what weston said too
+echouer() { # what weston and the game said too
     echo "FAILED: $*" >&2
-    [ -n "${journal_weston:-}" ] && sed 's/^/weston: /' "$journal_weston" >&2
+    sed 's/^/weston: /' "$journal_weston" >&2
+    [ ! -e "$runtime/jeu.log" ] || tail -n 20 "$runtime/jeu.log" | sed 's/^/game: /' >&2
     exit 1
 }
 
@@ -50,25 +51,16 @@ recu_depuis() {
 }
 # The arguments of the last such request named $2, after line $1.
 dernier() { recu_depuis "$1" | sed -n "s/^$2(\(.*\))\$/\1/p" | tail -n 1; }
-# Waits until, after line $1, the game's toplevel has its title and a fixed size (its last
-# minimum and maximum sizes equal), and sets largeur and hauteur to it; fails showing the game's
-# output $2 otherwise.
-attendre_toplevel() {
-    local fin=$((SECONDS + attente)) min max
-    while :; do
-        if recu_depuis "$1" | grep -qxF "set_title(\"$titre\")"; then
-            min=$(dernier "$1" set_min_size)
-            max=$(dernier "$1" set_max_size)
-            if [ -n "$min" ] && [ "$min" = "$max" ]; then
-                largeur=${min%%,*}
-                hauteur=${min##* }
-                return
-            fi
-        fi
-        kill -0 "$pid" 2>/dev/null || { tail -n 20 "$2" >&2; echouer "the game ended"; }
-        [ "$SECONDS" -lt "$fin" ] || { tail -n 20 "$2" >&2; echouer "no Wayland toplevel of fixed size"; }
-        sleep 0.2
-    done
+# Succeeds once, after line $1, the game's toplevel has its title and a fixed size (its last
+# minimum and maximum sizes equal); sets largeur and hauteur to it.
+toplevel_fixe() {
+    local min max
+    recu_depuis "$1" | grep -qxF "set_title(\"$titre\")" || return 1
+    min=$(dernier "$1" set_min_size)
+    max=$(dernier "$1" set_max_size)
+    if [ -z "$min" ] || [ "$min" != "$max" ]; then return 1; fi
+    largeur=${min%%,*}
+    hauteur=${min##* }
 }
 
 # weston prints the X display its XWayland listens on.
@@ -78,11 +70,11 @@ affichage=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$journ
 echo "weston: Wayland socket $socket, XWayland on $affichage"
 
 # 1. A Wayland session that offers XWayland.
-WAYLAND_DISPLAY=$socket DISPLAY=$affichage "$jeu" 2>"$runtime/jeu1.log" &
+WAYLAND_DISPLAY=$socket DISPLAY=$affichage "$jeu" 2>"$runtime/jeu.log" &
 pid=$!
 fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^$titre_motif\$" |
     head -n 1) || true
-[ -n "$fenetre" ] || { cat "$runtime/jeu1.log" >&2; echouer "no X11 window on $affichage"; }
+[ -n "$fenetre" ] || echouer "no X11 window on $affichage"
 proprietes=$(DISPLAY=$affichage xprop -id "$fenetre" _NET_WM_NAME WM_NORMAL_HINTS _MOTIF_WM_HINTS)
 echo "$proprietes"
 for attendu in "_NET_WM_NAME(UTF8_STRING) = \"$titre\"" \
@@ -113,7 +105,7 @@ for cas in "QT_QPA_PLATFORM=wayland|DISPLAY=$affichage QT_QPA_PLATFORM=wayland" 
     debut=$(wc -l <"$journal_weston")
     env "${environnement[@]}" WAYLAND_DISPLAY=$socket "$jeu" 2>"$runtime/jeu.log" &
     pid=$!
-    attendre_toplevel "$debut" "$runtime/jeu.log"
+    attendre "no Wayland toplevel of fixed size" toplevel_fixe "$debut"
     if DISPLAY=$affichage xdotool search --name "^$titre_motif\$" >/dev/null 2>&1; then
         echouer "${cas%%|*}: the game still made an X11 window"
     fi
