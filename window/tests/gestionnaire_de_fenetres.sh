@@ -68,9 +68,9 @@ else
     exit 0
 fi
 
-motif=$(xprop -id "$fenetre" -notype _MOTIF_WM_HINTS | sed -n 's/.*= //p')
-[ "$motif" = "0x3, 0x24, 0x1a, 0x0, 0x0" ] ||
-    echouer "Motif hints $motif, not moving and closing only (0x3, 0x24, 0x1a, 0x0, 0x0)"
+indications_motif=$(xprop -id "$fenetre" -notype _MOTIF_WM_HINTS | sed -n 's/.*= //p')
+[ "$indications_motif" = "$motif" ] ||
+    echouer "Motif hints $indications_motif, not moving and closing only ($motif)"
 actions=$(xprop -id "$fenetre" -notype _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p')
 echo "$nom: allowed actions: ${actions:-none listed}"
 if grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE)' <<<"$actions"; then

@@ -80,18 +80,10 @@ echo "$proprietes"
 for attendu in "_NET_WM_NAME(UTF8_STRING) = \"$titre\"" \
     "program specified minimum size: ${taille[0]} by ${taille[1]}" \
     "program specified maximum size: ${taille[0]} by ${taille[1]}" \
-    "specified location: ${centre[0]}, ${centre[1]}"; do
+    "specified location: ${centre[0]}, ${centre[1]}" \
+    "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = $motif"; do
     grep -qF "$attendu" <<<"$proprietes" || echouer "the X11 window lacks: $attendu"
 done
-# Motif hints: flags, functions, decorations. Functions: close (0x20), and no minimize (0x08)
-# or maximize (0x10); decorations: no minimize (0x20) or maximize (0x40) button.
-read -r fonctions decorations < <(sed -n \
-    's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x[0-9a-f]*, \(0x[0-9a-f]*\), \(0x[0-9a-f]*\).*/\1 \2/p' \
-    <<<"$proprietes")
-[ -n "${fonctions:-}" ] || echouer "no Motif hints"
-if ((!(fonctions & 0x20) || (fonctions & 0x18) || (decorations & 0x60))); then
-    echouer "the Motif hints do not ask for the close box alone"
-fi
 kill "$pid"
 echo "XWayland: the game's window is an X11 window with the close box alone, fixed and placed"
 
