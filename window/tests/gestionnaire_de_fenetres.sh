@@ -79,9 +79,8 @@ fi
 
 # The player moves the game: the box must follow it, not the place it first had.
 wmctrl -i -r "$fenetre" -e 0,100,100,-1,-1
-export -f cadre client
-attendre "the game did not move" \
-    bash -c "read -r g h _ < <(cadre $fenetre) && [ \"\$g,\$h\" != \"$gauche,$haut\" ]"
+ailleurs() { [ "$(cadre "$1" | cut -d ' ' -f 1,2)" != "$2" ]; } # window $1 not at "$2"
+attendre "the game did not move" ailleurs "$fenetre" "$gauche $haut"
 attendre "the window manager kept moving the game" immobile "$fenetre"
 read -r gauche haut largeur hauteur < <(cadre "$fenetre")
 echo "$nom: moved, frame $largeur x $hauteur at $gauche,$haut"
