@@ -7,13 +7,8 @@
 # Runs the memory soak under a window manager, as players have one, in the X server that
 # xvfb-run started. Usage: endurance.sh SOAK-PROGRAM, or a tool and its arguments before it
 set -euo pipefail
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-openbox >/dev/null 2>&1 &
-gestionnaire=$!
-trap 'kill "$gestionnaire" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
+attente=30 # seconds at most for openbox to start
+# shellcheck source-path=SCRIPTDIR source=../window/tests/outils_x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../window/tests/outils_x11.sh"
+lancer_le_gestionnaire openbox
 QT_QPA_PLATFORM=xcb "$@"

@@ -24,14 +24,8 @@ trap 'kill "$pid" 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXI
 
 "$wine" "$sonde" fenetre
 
-# The probe closed the window: the program must end by itself, and end well.
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAILED: closing the window did not end the program" >&2
-    exit 1
-fi
+# The probe closed the window: the program must end by itself within 10 s, and end well.
+timeout 10 tail --pid="$pid" -f /dev/null ||
+    { echo "FAILED: closing the window did not end the program" >&2; exit 1; }
 wait "$pid" || { echo "FAILED: the program ended with status $?" >&2; exit 1; }
 echo "end-to-end run under Wine passed"

@@ -28,12 +28,7 @@ echouer() {
 }
 
 "$wine" explorer /desktop=Brivane,640x400 "$jeu" &
-bureau=
-for _ in $(seq 600); do
-    bureau=$(xdotool search --name '^Brivane - Wine desktop$' 2>/dev/null | head -n 1) &&
-        [ -n "$bureau" ] && break
-    sleep 0.1
-done
+bureau=$(timeout 60 xdotool search --sync --name '^Brivane - Wine desktop$' | head -n 1) || true
 [ -n "$bureau" ] || echouer "Wine's desktop did not appear"
 
 photo() { import -window "$bureau" "$images/$1.png"; }

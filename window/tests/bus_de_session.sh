@@ -8,35 +8,26 @@
 # - with no session bus, it starts none: it runs no dbus-launch (libdbus's autolaunch, which
 #   would leave a dbus-daemon behind) and writes no ~/.dbus;
 # - with a bus at $XDG_RUNTIME_DIR/bus, as a desktop session has, it connects to that bus.
-# Usage: bus_de_session.sh GAME
+# Usage: bus_de_session.sh ATTENTES.sh GAME
 set -euo pipefail
-jeu=$1
+# shellcheck source-path=SCRIPTDIR source=attentes.sh.in
+source "$1"
+jeu=$2
 attente=30 # seconds at most for each step, on a busy machine too
 
 # shellcheck source-path=SCRIPTDIR source=outils_x11.sh
 source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
-
-# The pid of the game once its window is shown.
-pid_du_jeu() {
-    local fenetre
-    fenetre=$(timeout "$attente" xdotool search --sync --onlyvisible \
-        --name '^Brivane v1\.2, by brivane@example\.org$' | head -n 1) || true
-    [ -n "$fenetre" ] || echouer "the window did not appear"
-    xdotool getwindowpid "$fenetre"
-}
 
 dossier=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$dossier"' EXIT
 maison=$dossier/maison
 runtime=$dossier/runtime
 mkdir -m 700 "$maison" "$runtime"
-sans_bus=(env -u DBUS_SESSION_BUS_ADDRESS HOME="$maison" XDG_RUNTIME_DIR="$runtime"
-    QT_QPA_PLATFORM=xcb)
+sans_bus=(env -u DBUS_SESSION_BUS_ADDRESS HOME="$maison" XDG_RUNTIME_DIR="$runtime")
 
 # No bus: every program that the game or its children run, as strace sees them.
-"${sans_bus[@]}" strace -f -qq -e trace=execve -o "$dossier/programmes" "$jeu" &
-pid=$(pid_du_jeu)
-kill "$pid"
+lancer_le_jeu "${sans_bus[@]}" strace -f -qq -e trace=execve -o "$dossier/programmes" "$jeu"
+kill "$(xdotool getwindowpid "$fenetre")"
 wait
 if grep -q 'dbus-launch' "$dossier/programmes"; then
     echouer "the game autolaunched a session bus: $(grep -m 1 dbus-launch "$dossier/programmes")"
@@ -62,8 +53,7 @@ connecte() { # the process $1 has a connection on the bus
     done
     return 1
 }
-"${sans_bus[@]}" "$jeu" &
-pid=$(pid_du_jeu)
+lancer_le_jeu "${sans_bus[@]}" "$jeu"
 attendre "the game did not connect to the session bus at \$XDG_RUNTIME_DIR/bus" connecte "$pid"
 kill "$pid"
 echo "a session bus at \$XDG_RUNTIME_DIR/bus: the game uses it"

@@ -16,11 +16,6 @@ source "$1"
 jeu=$2
 panneau=$3
 shift 3
-nom=$1 # for the messages: the window manager's own name, not that of a wrapper
-if [ "$(basename "$nom")" = dbus-run-session ]; then
-    nom=$3
-fi
-nom=$(basename "$nom")
 attente=30 # seconds at most a step: on a busy 2-core machine metacity once took 10 to start
 
 # shellcheck source-path=SCRIPTDIR source=outils_x11.sh
@@ -41,12 +36,8 @@ lancer_le_gestionnaire "$@"
 attendre "the panels are not managed" \
     bash -c '[ "$(xprop -root _NET_CLIENT_LIST | tr , "\n" | grep -c 0x)" -ge 2 ]'
 
-QT_QPA_PLATFORM=xcb "$jeu" &
-fenetre=$(fenetre_nommee "$titre_motif") || true
-[ -n "$fenetre" ] || echouer "the window did not appear"
-attendre "no frame extents on the window" \
-    bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
-attendre "the window manager kept moving the window" immobile "$fenetre"
+lancer_le_jeu "$jeu"
+encadree "$fenetre" window
 read -r gauche haut largeur hauteur < <(cadre "$fenetre")
 echo "$nom: frame $largeur x $hauteur at $gauche,$haut; the free part of the primary monitor is 964 x 738 at 800,0"
 

@@ -19,26 +19,14 @@ set -euo pipefail
 source "$1"
 jeu=$2
 shift 2
-nom=$1 # for the messages: the window manager's own name, not that of a wrapper
-if [ "$(basename "$nom")" = dbus-run-session ]; then
-    nom=$3
-fi
 attente=30 # seconds at most a step: on a busy 2-core machine metacity once took 10 to start
 
 # shellcheck source-path=SCRIPTDIR source=outils_x11.sh
 source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
 
-# Succeeds when two middles, each given as twice a coordinate, are within 2 px.
-a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
-
 lancer_le_gestionnaire "$@"
-
-QT_QPA_PLATFORM=xcb "$jeu" &
-fenetre=$(fenetre_nommee "$titre_motif") || true
-[ -n "$fenetre" ] || echouer "the window did not appear"
-attendre "no frame extents on the window" \
-    bash -c "xprop -id $fenetre _NET_FRAME_EXTENTS | grep -q ="
-attendre "the window manager kept moving the window" immobile "$fenetre"
+lancer_le_jeu "$jeu"
+encadree "$fenetre" window
 haut_du_cadre=$(xprop -id "$fenetre" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | cut -d, -f3)
 ((haut_du_cadre > 0)) || echouer "$nom drew no title bar (for KWin: kwin-style-breeze)"
 
@@ -49,15 +37,14 @@ echo "$nom: frame $largeur x $hauteur at $gauche,$haut on a $largeur_ecran x $ha
 # Mapped once: where the window manager put it is where it asked to be before mapping, the
 # client's corner with static gravity, the frame's with north-west gravity, the frame's middle
 # on the client's asked-for middle with centre gravity (within half a pixel, which it rounds).
-infos=$(xwininfo -id "$fenetre")
-client=$(awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x ", " y}' <<<"$infos")
+read -r cx cy lc hc < <(client "$fenetre")
+client="$cx, $cy"
 indications=$(xprop -id "$fenetre" WM_NORMAL_HINTS)
 demande=$(sed -n 's/.*specified location: //p' <<<"$indications")
 if grep -q "gravity: NorthWest" <<<"$indications"; then
     client="$gauche, $haut"
 elif grep -q "gravity: Center" <<<"$indications"; then
     read -r dx dy < <(tr -d , <<<"$demande")
-    read -r lc hc < <(awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}' <<<"$infos")
     ecart_x=$((2 * gauche + largeur - 2 * dx - lc))
     ecart_y=$((2 * haut + hauteur - 2 * dy - hc))
     if ((ecart_x * ecart_x <= 1 && ecart_y * ecart_y <= 1)); then
@@ -81,9 +68,9 @@ else
     exit 0
 fi
 
-motif=$(xprop -id "$fenetre" -notype _MOTIF_WM_HINTS | sed -n 's/.*= //p')
-[ "$motif" = "0x3, 0x24, 0x1a, 0x0, 0x0" ] ||
-    echouer "Motif hints $motif, not moving and closing only (0x3, 0x24, 0x1a, 0x0, 0x0)"
+indications_motif=$(xprop -id "$fenetre" -notype _MOTIF_WM_HINTS | sed -n 's/.*= //p')
+[ "$indications_motif" = "$motif" ] ||
+    echouer "Motif hints $indications_motif, not moving and closing only ($motif)"
 actions=$(xprop -id "$fenetre" -notype _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p')
 echo "$nom: allowed actions: ${actions:-none listed}"
 if grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE)' <<<"$actions"; then
@@ -92,24 +79,19 @@ fi
 
 # The player moves the game: the box must follow it, not the place it first had.
 wmctrl -i -r "$fenetre" -e 0,100,100,-1,-1
-export -f cadre
-attendre "the game did not move" \
-    bash -c "read -r g h _ < <(cadre $fenetre) && [ \"\$g,\$h\" != \"$gauche,$haut\" ]"
+ailleurs() { [ "$(cadre "$1" | cut -d ' ' -f 1,2)" != "$2" ]; } # window $1 not at "$2"
+attendre "the game did not move" ailleurs "$fenetre" "$gauche $haut"
 attendre "the window manager kept moving the game" immobile "$fenetre"
 read -r gauche haut largeur hauteur < <(cadre "$fenetre")
 echo "$nom: moved, frame $largeur x $hauteur at $gauche,$haut"
 
-xdotool mousemove --window "$fenetre" "${clic_addition[@]}" click 1
-xdotool mousemove --window "$fenetre" "${clic_valider[@]}" click 1
-boite=$(fenetre_nommee 'Perdu') || true
-[ -n "$boite" ] || echouer "no \"Perdu\" message box"
+repondre_sans_rien
 # The window manager keeps the box over the game, and with it, as the box names the game.
 pour=$(xprop -id "$boite" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
 if [ -z "$pour" ] || (($(printf '%d' "$pour") != fenetre)); then
     echouer "the box is transient for ${pour:-no window}, not for the game ($fenetre)"
 fi
-attendre "no frame extents on the box" bash -c "xprop -id $boite _NET_FRAME_EXTENTS | grep -q ="
-attendre "the window manager kept moving the box" immobile "$boite"
+encadree "$boite" box
 read -r bgauche bhaut blargeur bhauteur < <(cadre "$boite")
 echo "$nom: box frame $blargeur x $bhauteur at $bgauche,$bhaut"
 a_deux_pixels $((2 * bgauche + blargeur)) $((2 * gauche + largeur)) ||

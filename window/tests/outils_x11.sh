@@ -4,8 +4,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What the X11 scripts share: a failure that says what went wrong, a wait on a condition rather
-# than a fixed sleep, and a window manager started for a test. Sourced; $attente is how many
-# seconds each step may take, $nom names the window manager in the messages.
+# than a fixed sleep, the game started and its window found, and a window manager started for a
+# test. Sourced; $attente is how many seconds each step may take; the game's expectations
+# (attentes.sh) are sourced first.
 
 echouer() {
     echo "FAILED: $*" >&2
@@ -26,17 +27,45 @@ fenetre_nommee() { # a visible window whose whole name is $1
     timeout "$attente" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
+sans_fenetre_nommee() { # no visible window has the whole name $1
+    ! xdotool search --onlyvisible --name "^$1\$"
+}
+
+# Starts the game "$@" (possibly behind a tool) on Qt's X11 plugin; sets pid to it and, once
+# the game's window is shown, fenetre to that window.
+# shellcheck disable=SC2154 # titre_motif: from attentes.sh
+lancer_le_jeu() {
+    QT_QPA_PLATFORM=xcb "$@" &
+    pid=$!
+    fenetre=$(fenetre_nommee "$titre_motif") || true
+    [ -n "$fenetre" ] || echouer "the window did not appear"
+}
+
+# Clicks « addition » then « valider » on the game's window with no answer typed; sets boite to
+# the "Perdu" box that follows.
+# shellcheck disable=SC2154 # clic_addition, clic_valider: from attentes.sh
+repondre_sans_rien() {
+    xdotool mousemove --window "$fenetre" "${clic_addition[@]}" click 1
+    xdotool mousemove --window "$fenetre" "${clic_valider[@]}" click 1
+    boite=$(fenetre_nommee 'Perdu') || true
+    [ -n "$boite" ] || echouer "no \"Perdu\" message box"
+}
+
+# Succeeds when two middles, each given as twice a coordinate, are within 2 px.
+a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
+
+# "left top width height" of a window's client area.
+client() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }'
+}
+
 # "left top width height" of a window's frame, from its client area and _NET_FRAME_EXTENTS.
 cadre() {
-    local infos marges
-    infos=$(xwininfo -id "$1")
-    marges=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-    [ -n "$marges" ] || marges="0 0 0 0"
-    awk -v marges="$marges" '
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { l = $2 } /Height:/ { h = $2 }
-        END { split(marges, m, " "); print x - m[1], y - m[3], l + m[1] + m[2], h + m[3] + m[4] }
-    ' <<<"$infos"
+    local x y l h g d a b
+    read -r x y l h < <(client "$1")
+    read -r g d a b < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) || true
+    echo $((x - ${g:-0})) $((y - ${a:-0})) $((l + ${g:-0} + ${d:-0})) $((h + ${a:-0} + ${b:-0}))
 }
 
 # Succeeds when a window's frame stands where it stood at the last call for the same window:
@@ -48,6 +77,13 @@ immobile() {
     [ "${cadre_precedent[$1]:-}" = "$maintenant" ] && return
     cadre_precedent[$1]=$maintenant
     return 1
+}
+
+# Waits until the window manager has framed window $1 (the $2, in the messages) and stopped
+# moving it.
+encadree() {
+    attendre "no frame extents on the $2" bash -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q ="
+    attendre "the window manager kept moving the $2" immobile "$1"
 }
 
 # The window manager's own check window is there before it manages the screen: a window of the
@@ -71,15 +107,20 @@ sonde_encadree() {
 
 # Starts the window manager "$@" in a session of its own, so that the end takes everything it
 # started with it (dbus-run-session's bus, the services that bus started, KWin's helpers), in a
-# runtime folder of its own, removed at the end; returns once it frames new windows.
+# runtime folder of its own, removed at the end; returns once it frames new windows. Sets nom to
+# the window manager's name, for the messages: its own, not that of a wrapper.
 lancer_le_gestionnaire() {
+    nom=$1
+    if [ "$(basename "$nom")" = dbus-run-session ]; then
+        nom=$3
+    fi
+    nom=$(basename "$nom")
     export XDG_RUNTIME_DIR
     XDG_RUNTIME_DIR=$(mktemp -d)
     trap 'kill -- -$gestionnaire $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
     setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
     gestionnaire=$!
     # What the window manager said, if it does not come up, tells why.
-    # shellcheck disable=SC2154 # nom: set by the script that sources this one
     if ! (attendre "the window manager $nom did not start" \
         bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'); then
         sed 's/^/  /' "$XDG_RUNTIME_DIR/gestionnaire.log" >&2

@@ -15,40 +15,12 @@ echouer() {
     exit 1
 }
 
-# One start: status 1, stderr says the kind of failure and names what was tried, and says no
-# other kind. Usage: essayer WHAT KIND NAMED [VAR=VALUE | -u VAR]... [-- GAME ARGUMENTS...]
-essayer() {
-    local quoi=$1 genre=$2 attendu=$3
-    shift 3
-    local environnement=() arguments=()
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do
-        environnement+=("$1")
-        shift
-    done
-    [ $# -gt 0 ] && shift && arguments=("$@")
-    local erreurs statut=0
-    erreurs=$(cd "$runtime" && ulimit -c 0 &&
-        timeout 30 env "${environnement[@]}" "$jeu" "${arguments[@]}" 2>&1 >/dev/null) ||
-        statut=$?
-    [ "$statut" -eq 1 ] || echouer "$quoi: status $statut, not 1; stderr: $erreurs"
-    grep -qF -- "brivane : $genre" <<<"$erreurs" ||
-        echouer "$quoi: does not say \"$genre\"; stderr: $erreurs"
-    grep -qF -- "$attendu" <<<"$erreurs" || echouer "$quoi: \"$attendu\" not named; stderr: $erreurs"
-    local autre
-    for autre in "$sans_affichage" "$sans_module" "$sans_wayland"; do
-        if [ "$autre" != "$genre" ] && grep -qF -- "$autre" <<<"$erreurs"; then
-            echouer "$quoi: says \"$autre\" too; stderr: $erreurs"
-        fi
-    done
-    if grep -q "Reinstalling" <<<"$erreurs"; then
-        echouer "$quoi: tells the player to reinstall"
-    fi
-    # No start here lacks a library: none may send the player after libxcb-cursor0.
-    if grep -q "xcb-cursor0" <<<"$erreurs"; then
-        echouer "$quoi: sends the player after libxcb-cursor0; stderr: $erreurs"
-    fi
-    echo "$quoi: status 1, \"$genre\", \"$attendu\" named"
-}
+# The kinds of failure, as the game says them.
+declare -A genres=(
+    [affichage]="aucun affichage n'a pu être ouvert"
+    [module]="Qt n'a pas de module d'affichage"
+    [wayland]="la session est Wayland sans XWayland, et le module Wayland de Qt n'est pas installé"
+)
 
 # An X display that no server holds: neither its lock file nor its socket, in the file system
 # or the abstract namespace, exists.
@@ -64,23 +36,9 @@ affichage_absent() {
     echouer "no free X display number"
 }
 
-sans_affichage="aucun affichage n'a pu être ouvert"
-sans_module="Qt n'a pas de module d'affichage"
-sans_wayland="la session est Wayland sans XWayland, et le module Wayland de Qt n'est pas installé"
-
 runtime=$(mktemp -d) # Qt's Wayland plugin wants one; the starts also run in it, away from the build
 trap 'rm -rf "$runtime"' EXIT
 absent=$(affichage_absent)
-essayer "no display at all" "$sans_affichage" "DISPLAY n'est pas défini" \
-    -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime"
-essayer "an X display that is not there" "$sans_affichage" "DISPLAY=$absent" \
-    -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$absent" XDG_RUNTIME_DIR="$runtime"
-essayer "a Wayland display that is not there" "$sans_affichage" "WAYLAND_DISPLAY=brivane-absent" \
-    -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=brivane-absent XDG_RUNTIME_DIR="$runtime"
-essayer "a platform plugin that does not exist" "$sans_module" "QT_QPA_PLATFORM=nonsense" \
-    QT_QPA_PLATFORM=nonsense DISPLAY="$absent" XDG_RUNTIME_DIR="$runtime"
-essayer "-platform with a plugin that does not exist" "$sans_module" "-platform nonsense" \
-    -u QT_QPA_PLATFORM DISPLAY="$absent" XDG_RUNTIME_DIR="$runtime" -- -platform nonsense
 
 # A Wayland session without XWayland, where Qt's Wayland plugin is not installed: the game, in a
 # folder of its own, with a qt.conf that gives it an empty plugin folder.
@@ -88,7 +46,34 @@ installe=$runtime/installe
 mkdir -p "$installe/bin" "$installe/modules/platforms"
 cp "$jeu" "$installe/bin/brivane"
 printf '[Paths]\nPlugins = %s\n' "$installe/modules" >"$installe/bin/qt.conf"
-jeu=$installe/bin/brivane
-essayer "Wayland alone without Qt's Wayland plugin" "$sans_wayland" "qt6-wayland" \
-    -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR="$runtime"
+
+# One start a line: status 1, stderr says its kind of failure and names what was tried, and says
+# no other kind, nor to reinstall; no start here lacks a library, so none may send the player
+# after libxcb-cursor0. What|kind|named|game|its environment|its arguments:
+while IFS='|' read -r quoi genre attendu programme environnement arguments; do
+    genre=${genres[$genre]}
+    read -r -a environnement <<<"$environnement"
+    read -r -a arguments <<<"$arguments"
+    statut=0
+    erreurs=$(cd "$runtime" && ulimit -c 0 && timeout 30 env "${environnement[@]}" \
+        XDG_RUNTIME_DIR="$runtime" "$programme" "${arguments[@]}" 2>&1 >/dev/null </dev/null) ||
+        statut=$?
+    [ "$statut" -eq 1 ] || echouer "$quoi: status $statut, not 1; stderr: $erreurs"
+    grep -qF -- "brivane : $genre" <<<"$erreurs" ||
+        echouer "$quoi: does not say \"$genre\"; stderr: $erreurs"
+    grep -qF -- "$attendu" <<<"$erreurs" || echouer "$quoi: \"$attendu\" not named; stderr: $erreurs"
+    for autre in "${genres[@]}" Reinstalling xcb-cursor0; do
+        if [ "$autre" != "$genre" ] && grep -qF -- "$autre" <<<"$erreurs"; then
+            echouer "$quoi: says \"$autre\" too; stderr: $erreurs"
+        fi
+    done
+    echo "$quoi: status 1, \"$genre\", \"$attendu\" named"
+done <<CAS
+no display at all|affichage|DISPLAY n'est pas défini|$jeu|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM|
+an X display that is not there|affichage|DISPLAY=$absent|$jeu|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$absent|
+a Wayland display that is not there|affichage|WAYLAND_DISPLAY=brivane-absent|$jeu|-u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=brivane-absent|
+a platform plugin that does not exist|module|QT_QPA_PLATFORM=nonsense|$jeu|QT_QPA_PLATFORM=nonsense DISPLAY=$absent|
+-platform with a plugin that does not exist|module|-platform nonsense|$jeu|-u QT_QPA_PLATFORM DISPLAY=$absent|-platform nonsense
+Wayland alone without Qt's Wayland plugin|wayland|qt6-wayland|$installe/bin/brivane|-u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-0|
+CAS
 echo "every start that Qt could not make ended plainly"

@@ -16,10 +16,13 @@ set -euo pipefail
 source "$1"
 jeu=$2
 attente=${ATTENTE:-15} # seconds, for each step
+# shellcheck source-path=SCRIPTDIR source=outils_x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
 
-echouer() {
+echouer() { # what weston and the game said too
     echo "FAILED: $*" >&2
-    [ -n "${journal_weston:-}" ] && sed 's/^/weston: /' "$journal_weston" >&2
+    sed 's/^/weston: /' "$journal_weston" >&2
+    [ ! -e "$runtime/jeu.log" ] || tail -n 20 "$runtime/jeu.log" | sed 's/^/game: /' >&2
     exit 1
 }
 
@@ -27,13 +30,7 @@ echouer() {
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 journal_weston=$runtime/weston.log
-pids=()
-nettoyer() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$runtime"
-}
-trap nettoyer EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait || true; rm -rf "$runtime"' EXIT
 
 export XDG_RUNTIME_DIR=$runtime
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -45,7 +42,6 @@ socket=brivane-test
 # links (whose own WAYLAND_DEBUG spelling changed in 1.23).
 weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \
     --width=1024 --height=768 --logger-scopes=log,proto >"$journal_weston" 2>&1 &
-pids+=($!)
 
 # The requests on xdg_toplevel objects that weston received after line $1 of its log, as
 # "request(arguments)", oldest first.
@@ -55,82 +51,59 @@ recu_depuis() {
 }
 # The arguments of the last such request named $2, after line $1.
 dernier() { recu_depuis "$1" | sed -n "s/^$2(\(.*\))\$/\1/p" | tail -n 1; }
-# Waits until, after line $1, the game's toplevel has its title and a fixed size (its last
-# minimum and maximum sizes equal), and sets largeur and hauteur to it; fails showing the game's
-# output $2 otherwise.
-attendre_toplevel() {
-    local fin=$((SECONDS + attente)) min max
-    while :; do
-        if recu_depuis "$1" | grep -qxF "set_title(\"$titre\")"; then
-            min=$(dernier "$1" set_min_size)
-            max=$(dernier "$1" set_max_size)
-            if [ -n "$min" ] && [ "$min" = "$max" ]; then
-                largeur=${min%%,*}
-                hauteur=${min##* }
-                return
-            fi
-        fi
-        kill -0 "${pids[-1]}" 2>/dev/null || { tail -n 20 "$2" >&2; echouer "the game ended"; }
-        [ "$SECONDS" -lt "$fin" ] || { tail -n 20 "$2" >&2; echouer "no Wayland toplevel of fixed size"; }
-        sleep 0.2
-    done
+# Succeeds once, after line $1, the game's toplevel has its title and a fixed size (its last
+# minimum and maximum sizes equal); sets largeur and hauteur to it.
+toplevel_fixe() {
+    local min max
+    recu_depuis "$1" | grep -qxF "set_title(\"$titre\")" || return 1
+    min=$(dernier "$1" set_min_size)
+    max=$(dernier "$1" set_max_size)
+    if [ -z "$min" ] || [ "$min" != "$max" ]; then return 1; fi
+    largeur=${min%%,*}
+    hauteur=${min##* }
 }
 
 # weston prints the X display its XWayland listens on.
-fin=$((SECONDS + attente))
-affichage=
-until [ -n "$affichage" ]; do
-    affichage=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$journal_weston")
-    [ "$SECONDS" -lt "$fin" ] || echouer "weston did not start XWayland"
-    sleep 0.2
-done
+attendre "weston did not start XWayland" grep -q 'xserver listening on display' "$journal_weston"
+affichage=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$journal_weston")
 [ -S "$runtime/$socket" ] || echouer "no Wayland socket $socket"
 echo "weston: Wayland socket $socket, XWayland on $affichage"
 
 # 1. A Wayland session that offers XWayland.
-WAYLAND_DISPLAY=$socket DISPLAY=$affichage "$jeu" 2>"$runtime/jeu1.log" &
-pids+=($!)
+WAYLAND_DISPLAY=$socket DISPLAY=$affichage "$jeu" 2>"$runtime/jeu.log" &
+pid=$!
 fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^$titre_motif\$" |
     head -n 1) || true
-[ -n "$fenetre" ] || { cat "$runtime/jeu1.log" >&2; echouer "no X11 window on $affichage"; }
+[ -n "$fenetre" ] || echouer "no X11 window on $affichage"
 proprietes=$(DISPLAY=$affichage xprop -id "$fenetre" _NET_WM_NAME WM_NORMAL_HINTS _MOTIF_WM_HINTS)
 echo "$proprietes"
 for attendu in "_NET_WM_NAME(UTF8_STRING) = \"$titre\"" \
-    'program specified minimum size: 341 by 230' 'program specified maximum size: 341 by 230' \
-    'specified location: 341, 269'; do
+    "program specified minimum size: ${taille[0]} by ${taille[1]}" \
+    "program specified maximum size: ${taille[0]} by ${taille[1]}" \
+    "specified location: ${centre[0]}, ${centre[1]}" \
+    "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = $motif"; do
     grep -qF "$attendu" <<<"$proprietes" || echouer "the X11 window lacks: $attendu"
 done
-# Motif hints: flags, functions, decorations. Functions: close (0x20), and no minimize (0x08)
-# or maximize (0x10); decorations: no minimize (0x20) or maximize (0x40) button.
-read -r fonctions decorations < <(sed -n \
-    's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x[0-9a-f]*, \(0x[0-9a-f]*\), \(0x[0-9a-f]*\).*/\1 \2/p' \
-    <<<"$proprietes")
-[ -n "${fonctions:-}" ] || echouer "no Motif hints"
-if ((!(fonctions & 0x20) || (fonctions & 0x18) || (decorations & 0x60))); then
-    echouer "the Motif hints do not ask for the close box alone"
-fi
-kill "${pids[-1]}"
+kill "$pid"
 echo "XWayland: the game's window is an X11 window with the close box alone, fixed and placed"
 
-# 2. The player's choice is kept: a Wayland client, and no X11 window.
-debut=$(wc -l <"$journal_weston")
-WAYLAND_DISPLAY=$socket DISPLAY=$affichage QT_QPA_PLATFORM=wayland "$jeu" 2>"$runtime/jeu2.log" &
-pids+=($!)
-attendre_toplevel "$debut" "$runtime/jeu2.log"
-if DISPLAY=$affichage xdotool search --name "^$titre_motif\$" >/dev/null 2>&1; then
-    echouer "with QT_QPA_PLATFORM=wayland the game still made an X11 window"
-fi
-kill "${pids[-1]}"
-echo "QT_QPA_PLATFORM=wayland: the game is a Wayland client"
-
-# 3. No XWayland: the game starts on Wayland rather than failing.
-debut=$(wc -l <"$journal_weston")
-WAYLAND_DISPLAY=$socket "$jeu" 2>"$runtime/jeu3.log" &
-pids+=($!)
-attendre_toplevel "$debut" "$runtime/jeu3.log"
-# A fixed size on Wayland is a minimum and a maximum of the same size: the window's 341 x 230,
-# and with Qt 6.8 the title bar and borders that Qt draws around it.
-((largeur >= 341 && hauteur >= 230)) || echouer "fixed at $largeur x $hauteur, smaller than 341 x 230"
-kill "${pids[-1]}"
-echo "without XWayland: the game runs on Wayland, fixed at $largeur x $hauteur"
+# 2. The player's choice is kept, and 3. with no XWayland the game starts on Wayland rather than
+# failing: each time a Wayland client, and no X11 window. A fixed size on Wayland is a minimum
+# and a maximum of the same size: the window's client area, and with Qt 6.8 the title bar and
+# borders that Qt draws around it.
+for cas in "QT_QPA_PLATFORM=wayland|DISPLAY=$affichage QT_QPA_PLATFORM=wayland" \
+    "without XWayland|-u DISPLAY"; do
+    read -r -a environnement <<<"${cas#*|}"
+    debut=$(wc -l <"$journal_weston")
+    env "${environnement[@]}" WAYLAND_DISPLAY=$socket "$jeu" 2>"$runtime/jeu.log" &
+    pid=$!
+    attendre "no Wayland toplevel of fixed size" toplevel_fixe "$debut"
+    if DISPLAY=$affichage xdotool search --name "^$titre_motif\$" >/dev/null 2>&1; then
+        echouer "${cas%%|*}: the game still made an X11 window"
+    fi
+    ((largeur >= taille[0] && hauteur >= taille[1])) ||
+        echouer "${cas%%|*}: fixed at $largeur x $hauteur, smaller than ${taille[0]} x ${taille[1]}"
+    kill "$pid"
+    echo "${cas%%|*}: the game is a Wayland client, fixed at $largeur x $hauteur"
+done
 echo "Wayland runs passed"
