@@ -35,35 +35,23 @@ for outil in debootstrap curl; do
     fi
 done
 
-# The machine's Debian sources (deb822), each suite of its release renamed for trixie's:
-# bookworm -> trixie, bookworm-updates -> trixie-updates, bookworm-security -> trixie-security.
+# The machine's Debian mirrors (miroirs_debian.sh), each suite of its release renamed for
+# trixie's: bookworm -> trixie, bookworm-updates -> trixie-updates, and so on.
 . /etc/os-release
-sources_machine=(/etc/apt/sources.list.d/*.sources)
-[ -f "${sources_machine[0]}" ] || echouer "no /etc/apt/sources.list.d/*.sources to take the mirror from"
-sources=$(awk -v de="$VERSION_CODENAME" -v vers="$publication" '
-    /^#/ { next }
-    /^[A-Za-z-]+:/ {
-        champ = $1
-        if (champ == "Suites:") {
-            for (i = 2; i <= NF; i++) sub("^" de, vers, $i)
-        }
-    }
-    { print }
-' "${sources_machine[@]}")
-# The first stanza that carries the release itself gives the mirror and its keyring.
-read -r miroir trousseau < <(awk -v vers="$publication" '
-    /^$/ { uris = ""; suites = ""; cle = "" }
-    /^URIs:/ { uris = $2 } /^Signed-By:/ { cle = $2 } /^Suites:/ { suites = " " $0 " " }
-    uris != "" && cle != "" && index(suites, " " vers " ") { print uris, cle; exit }
-' <<<"$sources") || true
-[ -n "${miroir:-}" ] || echouer "no $publication suite derived from the machine's sources"
+suites=$(packaging/miroirs_debian.sh | while read -r uri suite; do
+    echo "$uri $publication${suite#"$VERSION_CODENAME"}"
+done) || echouer "no Debian mirror in the machine's apt sources"
+miroir=$(packaging/miroirs_debian.sh "$VERSION_CODENAME") || echouer "no Debian main mirror to take $publication from"
+trousseau=/usr/share/keyrings/debian-archive-keyring.gpg
 dire "mirror $miroir, keyring $trousseau"
+sources=$(while read -r uri suite; do
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n\n' "$uri" "$suite" "$trousseau"
+done <<<"$suites")
 
 # The cache key: today's InRelease of each of trixie's suites.
-cle=$(awk '/^URIs:/ { u = $2 } /^Suites:/ { for (i = 2; i <= NF; i++) print u, $i }' <<<"$sources" |
-    while read -r uri suite; do
-        curl -fsS "$uri/dists/$suite/InRelease" || echouer "cannot fetch $uri/dists/$suite/InRelease"
-    done | sha256sum | cut -c 1-16)
+cle=$(while read -r uri suite; do
+    curl -fsS "$uri/dists/$suite/InRelease" || echouer "cannot fetch $uri/dists/$suite/InRelease"
+done <<<"$suites" | sha256sum | cut -c 1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/brivane/debian13
 mkdir -p "$cache"
 base=$cache/racine-$cle
