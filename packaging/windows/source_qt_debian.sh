@@ -4,16 +4,14 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Puts the Debian source package of the pinned Qt (qt_epingle.sh) into WORK/source and prints
-# its .dsc, checked byte for byte against the pin (dpkg-source then checks each tarball against
-# the .dsc). Usage: source_qt_debian.sh WORK (an empty folder; qt_windows.sh builds from it)
+# Puts Debian's source package of the pinned Qt (qt_epingle.sh) into WORK/source and prints its
+# .dsc, checked byte for byte against the pin; dpkg-source then checks each tarball against it.
+# Usage: source_qt_debian.sh WORK (an empty folder)
 #
-# A folder that holds the source package already (BRIVANE_QT_SOURCE_DEBIAN, the source download's
-# qt/) is taken as it is. Otherwise apt fetches it with a private sources list and lists folder:
-# the machine's apt configuration is left as it is, and apt's signed index vouches for the
-# tarballs' checksums. The deb-src entries are for the pinned suites, on the mirrors the machine
-# already uses (miroirs_debian.sh), so that every host gets the same source whatever release it
-# runs.
+# A folder that holds it already (BRIVANE_QT_SOURCE_DEBIAN, the source download's qt/) is taken
+# as it is. Otherwise apt fetches it, on the machine's own mirrors (miroirs_debian.sh), with a
+# private sources list and lists folder: the machine's apt configuration is left as it is, and
+# apt's signed index vouches for the .dsc.
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 travail=$1
