@@ -42,18 +42,12 @@ if [ -n "$absents$imprevus" ]; then
 fi
 echo "clang-tidy's checks: the $(wc -l <<<"$nommes") that .clang-tidy names"
 
-# Our translation units in BUILD's database (Qt's generated ones are not ours).
+# Our translation units in BUILD's database (Qt's generated ones are not ours): CMake writes each
+# one's absolute path on a "file" line of its own.
 unites_de() {
-    python3 - "$1/compile_commands.json" <<'PYTHON'
-import json, os, subprocess, sys
-suivis = set(subprocess.run(["git", "ls-files", "--", "*.cpp"], capture_output=True, text=True,
-                            check=True).stdout.split())
-base = os.getcwd()
-for entree in json.load(open(sys.argv[1])):
-    chemin = os.path.relpath(os.path.join(entree["directory"], entree["file"]), base)
-    if chemin in suivis:
-        print(chemin)
-PYTHON
+    sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$1/compile_commands.json" |
+        xargs -r realpath -m --relative-to=. | LC_ALL=C sort -u |
+        LC_ALL=C comm -12 - <(git ls-files -- '*.cpp' | LC_ALL=C sort)
 }
 
 # level1 as Qt itself uses it. Left out, in one line each:

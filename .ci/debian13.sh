@@ -13,8 +13,8 @@
 # The debootstrapped root is kept in ${XDG_CACHE_HOME:-~/.cache}/brivane/debian13/, keyed by
 # the day's package lists (the InRelease files of trixie's suites); an older one is removed. Each
 # run works on a copy of it, removed at the end, so the cached root stays as debootstrap left it.
-# The copy gets proc, sys, dev, dev/pts, a tmpfs dev/shm and /tmp, and the machine's resolv.conf;
-# its programs run in a PID namespace of their own, so none outlives the run.
+# Its programs run in PID and mount namespaces of their own (with proc, sys, dev, dev/pts, a tmpfs
+# dev/shm and /tmp, and the machine's resolv.conf), so that none outlives the run, nor a mount.
 # Usage: .ci/debian13.sh (as root; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL pass on)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,35 +35,23 @@ for outil in debootstrap curl; do
     fi
 done
 
-# The machine's Debian sources (deb822), each suite of its release renamed for trixie's:
-# bookworm -> trixie, bookworm-updates -> trixie-updates, bookworm-security -> trixie-security.
+# The machine's Debian mirrors (miroirs_debian.sh), each suite of its release renamed for
+# trixie's: bookworm -> trixie, bookworm-updates -> trixie-updates, and so on.
 . /etc/os-release
-sources_machine=(/etc/apt/sources.list.d/*.sources)
-[ -f "${sources_machine[0]}" ] || echouer "no /etc/apt/sources.list.d/*.sources to take the mirror from"
-sources=$(awk -v de="$VERSION_CODENAME" -v vers="$publication" '
-    /^#/ { next }
-    /^[A-Za-z-]+:/ {
-        champ = $1
-        if (champ == "Suites:") {
-            for (i = 2; i <= NF; i++) sub("^" de, vers, $i)
-        }
-    }
-    { print }
-' "${sources_machine[@]}")
-# The first stanza that carries the release itself gives the mirror and its keyring.
-read -r miroir trousseau < <(awk -v vers="$publication" '
-    /^$/ { uris = ""; suites = ""; cle = "" }
-    /^URIs:/ { uris = $2 } /^Signed-By:/ { cle = $2 } /^Suites:/ { suites = " " $0 " " }
-    uris != "" && cle != "" && index(suites, " " vers " ") { print uris, cle; exit }
-' <<<"$sources") || true
-[ -n "${miroir:-}" ] || echouer "no $publication suite derived from the machine's sources"
+suites=$(packaging/miroirs_debian.sh | while read -r uri suite; do
+    echo "$uri $publication${suite#"$VERSION_CODENAME"}"
+done) || echouer "no Debian mirror in the machine's apt sources"
+miroir=$(packaging/miroirs_debian.sh "$VERSION_CODENAME") || echouer "no Debian main mirror to take $publication from"
+trousseau=/usr/share/keyrings/debian-archive-keyring.gpg
 dire "mirror $miroir, keyring $trousseau"
+sources=$(while read -r uri suite; do
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n\n' "$uri" "$suite" "$trousseau"
+done <<<"$suites")
 
 # The cache key: today's InRelease of each of trixie's suites.
-cle=$(awk '/^URIs:/ { u = $2 } /^Suites:/ { for (i = 2; i <= NF; i++) print u, $i }' <<<"$sources" |
-    while read -r uri suite; do
-        curl -fsS "$uri/dists/$suite/InRelease" || echouer "cannot fetch $uri/dists/$suite/InRelease"
-    done | sha256sum | cut -c 1-16)
+cle=$(while read -r uri suite; do
+    curl -fsS "$uri/dists/$suite/InRelease" || echouer "cannot fetch $uri/dists/$suite/InRelease"
+done <<<"$suites" | sha256sum | cut -c 1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/brivane/debian13
 mkdir -p "$cache"
 base=$cache/racine-$cle
@@ -89,20 +77,9 @@ else
     dire "root of today's package lists found in the cache: $base"
 fi
 
-# The run's own copy, and what is mounted in it.
+# The run's own copy. What is mounted in it is mounted in each program's namespace (see
+# dans_la_racine), and goes with it.
 racine=$(mktemp -d "$cache/essai.XXXXXX")
-montages=()
-monter() { # mount's arguments, the mount point last
-    mount "$@"
-    montages+=("${*: -1}")
-}
-demonter() {
-    local i
-    for ((i = ${#montages[@]} - 1; i >= 0; i--)); do
-        umount "${montages[i]}" 2>/dev/null || umount -l "${montages[i]}" || true
-    done
-    montages=()
-}
 restes() { # processes still running in the copy (there should be none: see unshare below)
     local p
     for p in /proc/[0-9]*; do
@@ -111,14 +88,6 @@ restes() { # processes still running in the copy (there should be none: see unsh
     return 0
 }
 nettoyer() {
-    local pids
-    pids=$(restes)
-    if [ -n "$pids" ]; then
-        dire "ending processes left in the root: $pids"
-        # shellcheck disable=SC2086 # one pid a word
-        kill -KILL $pids 2>/dev/null || true
-    fi
-    demonter
     if grep -qF " $racine/" /proc/self/mounts; then
         dire "something is still mounted under $racine: left in place"
     else
@@ -130,13 +99,7 @@ trap 'exit 130' INT TERM
 
 cp -a "$base/." "$racine/"
 exec {verrou}>&- # the lock goes with it, and no program of the run inherits it
-monter -t sysfs -o ro,nosuid,nodev,noexec sysfs "$racine/sys"
-monter --bind /dev "$racine/dev"
-monter --bind /dev/pts "$racine/dev/pts"
-monter -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$racine/dev/shm"
-monter -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$racine/tmp"
 touch "$racine/etc/resolv.conf"
-monter --bind -o ro /etc/resolv.conf "$racine/etc/resolv.conf"
 
 # trixie's suites from the machine's mirror; no service starts from a package's install.
 rm -f "$racine/etc/apt/sources.list"
@@ -152,11 +115,20 @@ dire "commit $(git rev-parse --short HEAD) in $racine/root/brivane"
 # The root has no git until the static checks install it: the time the builds write is the commit's.
 date_du_commit=$(git log -1 --format=%ct HEAD)
 
-# In the root: PID 1 of a namespace of its own, with its own /proc; when it ends, the kernel ends
-# whatever it left running.
+# In the root: PID 1 of a namespace of its own, with its own /proc, and in a mount namespace of
+# its own, with sys, dev, dev/pts, a tmpfs dev/shm and /tmp, and the machine's resolv.conf; when
+# it ends, the kernel ends whatever it left running, and unmounts all.
 dans_la_racine() {
-    unshare --pid --fork --kill-child --mount-proc="$racine/proc" \
-        chroot "$racine" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    # shellcheck disable=SC2016 # expanded by the bash that unshare starts
+    unshare --mount --propagation private --pid --fork --kill-child --mount-proc="$racine/proc" \
+        bash -euc 'mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$0/sys"
+            mount --bind /dev "$0/dev"
+            mount --bind /dev/pts "$0/dev/pts"
+            mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$0/dev/shm"
+            mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$0/tmp"
+            mount --bind -o ro /etc/resolv.conf "$0/etc/resolv.conf"
+            exec chroot "$0" "$@"' "$racine" \
+        /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
         SOURCE_DATE_EPOCH="$date_du_commit" \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \

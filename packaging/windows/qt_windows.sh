@@ -12,8 +12,7 @@
 # clone, keyed by the Qt version, the options below and the compilers, so a machine builds it
 # once.
 #
-# The source comes through apt with a private sources list and lists folder: the machine's apt
-# configuration is left as it is, and apt's signed index vouches for the tarball's checksums.
+# The source is Debian's, fetched and checked against the pin by source_qt_debian.sh.
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 
@@ -186,96 +185,7 @@ fi
 
 travail=$cache/travail-$cle
 rm -rf "$travail"
-mkdir -p "$travail/apt/lists/partial" "$travail/apt/archives/partial" "$travail/source"
-
-# deb-src entries for the pinned suites, on the mirrors the machine already uses (the URIs and
-# keys of its Debian entries: the security mirror for a -security suite, the main one for the
-# others), so that every host gets the same source whatever release it runs.
-chercher_la_source() {
-    sources=$travail/apt/sources.list.d
-    mkdir -p "$sources"
-    miroirs=$travail/apt/miroirs # lines: kind (securite|principal), URI, keyring
-    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-    for fichier in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$fichier" ] || continue
-        # deb822: one stanza a paragraph; its Suites tell which mirror it is.
-        awk -v codename="$codename" '
-            BEGIN { RS = ""; FS = "\n" }
-            {
-                uris = ""; suites = ""; cle = ""; types = ""
-                for (i = 1; i <= NF; i++) {
-                    if ($i ~ /^URIs:/) { uris = $i; sub(/^URIs:[ \t]*/, "", uris) }
-                    if ($i ~ /^Suites:/) { suites = $i; sub(/^Suites:[ \t]*/, "", suites) }
-                    if ($i ~ /^Signed-By:/) { cle = $i; sub(/^Signed-By:[ \t]*/, "", cle) }
-                    if ($i ~ /^Types:/) { types = $i }
-                }
-                if (types !~ /deb/) next
-                n = split(suites, s, /[ \t]+/)
-                for (j = 1; j <= n; j++) {
-                    if (s[j] ~ /-security$/) { genre = "securite" }
-                    else if (s[j] == codename) { genre = "principal" }
-                    else continue
-                    m = split(uris, u, /[ \t]+/)
-                    for (k = 1; k <= m; k++) print genre, u[k], cle
-                }
-            }' "$fichier"
-    done >"$miroirs"
-    if [ -f /etc/apt/sources.list ]; then
-        # deb [options] URI SUITE COMPONENTS...
-        sed -n 's/^deb[ \t]\+\(\[[^]]*\][ \t]\+\)\{0,1\}\([^ \t]\+\)[ \t]\+\([^ \t]\+\).*/\2 \3 \1/p' \
-            /etc/apt/sources.list | while read -r uri suite options_apt; do
-            cle=$(sed -n 's/.*signed-by=\([^] \t]*\).*/\1/p' <<<"$options_apt")
-            case "$suite" in
-            *-security) echo "securite $uri $cle" ;;
-            "$codename") echo "principal $uri $cle" ;;
-            esac
-        done >>"$miroirs"
-    fi
-    for suite in "${qt_suites[@]}"; do
-        case "$suite" in
-        *-security) genre=securite ;;
-        *) genre=principal ;;
-        esac
-        read -r _ uri cle_apt < <(grep "^$genre " "$miroirs" | head -n 1) || true
-        [ -n "${uri:-}" ] || { dire "no Debian $genre mirror in the machine's apt sources"; exit 1; }
-        {
-            echo "Types: deb-src"
-            echo "URIs: $uri"
-            echo "Suites: $suite"
-            echo "Components: main"
-            echo "Signed-By: ${cle_apt:-/usr/share/keyrings/debian-archive-keyring.gpg}"
-            echo
-        } >>"$sources/epingle.sources"
-        unset uri cle_apt
-    done
-    apt_prive=(
-        -o "Dir::Etc::SourceList=/dev/null"
-        -o "Dir::Etc::SourceParts=$sources"
-        -o "Dir::State::Lists=$travail/apt/lists"
-        -o "Dir::Cache=$travail/apt"
-        -o "Debug::NoLocking=1"
-    )
-    dire "Qt for Windows $version: fetching Debian's $qt_paquet_source $version (${qt_suites[*]}; first build only)"
-    apt-get "${apt_prive[@]}" -q update >&2
-    # Exactly the pinned version, or nothing: apt-get fails when the suites do not hold it.
-    (cd "$travail/source" && apt-get "${apt_prive[@]}" -q --download-only source \
-        "$qt_paquet_source=$version" >&2) ||
-        { dire "Debian's $qt_paquet_source $version cannot be fetched from ${qt_suites[*]}"; exit 1; }
-}
-
-# A folder holding the source package already (the source download's qt/) is used as it is;
-# dpkg-source checks its tarballs against the .dsc.
-if [ -n "${BRIVANE_QT_SOURCE_DEBIAN:-}" ]; then
-    dire "Qt for Windows $version: Debian's source package from $BRIVANE_QT_SOURCE_DEBIAN"
-    cp "$BRIVANE_QT_SOURCE_DEBIAN"/* "$travail/source/"
-else
-    chercher_la_source
-fi
-dsc=$travail/source/${qt_paquet_source}_${version#*:}.dsc
-[ -f "$dsc" ] || { dire "no $(basename "$dsc") among the source package's files"; exit 1; }
-# The pinned .dsc, byte for byte; dpkg-source then checks each tarball against it.
-[ "$(sha256sum <"$dsc" | cut -d ' ' -f1)" = "$qt_dsc_sha256" ] ||
-    { dire "$(basename "$dsc") is not the one qt_epingle.sh pins (SHA-256 $qt_dsc_sha256)"; exit 1; }
+dsc=$("$ici/source_qt_debian.sh" "$travail")
 
 # Unpacked without Debian's patches; then the ones qt_epingle.sh names, then Brivane's.
 source_qt=$travail/source/$qt_paquet_source

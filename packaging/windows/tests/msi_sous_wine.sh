@@ -55,6 +55,10 @@ chemin_windows() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 installer() { "$wine" msiexec /i "$(chemin_windows "$1")" /qn; }
 desinstaller() { "$wine" msiexec /x "$(chemin_windows "$1")" /qn; }
 installe="$WINEPREFIX/drive_c/Program Files/Brivane"
+refuse() { # the Windows it is refused on
+    if installer "$msi"; then echouer "the MSI installed $1"; fi
+    [ ! -e "$installe" ] || echouer "the MSI refused $1 left files behind"
+}
 # The machine's Start menu. Wine's msiexec puts a per-machine shortcut in the user's menu
 # instead: either counts here, and a Windows tester should find it in the machine's.
 raccourcis=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Brivane.lnk"
@@ -126,15 +130,9 @@ echo "Windows 10 older than ${plancher[1]} (build ${plancher[0]}): refused"
 # The build number is what the MSI reads; Wine's own Windows 10 is a later one.
 "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentBuildNumber \
     /d $((plancher[0] - 1)) /f >/dev/null
-if installer "$msi"; then
-    echouer "the MSI installed on Windows 10 build $((plancher[0] - 1))"
-fi
-[ ! -e "$installe" ] || echouer "the MSI refused on an older Windows 10 left files behind"
+refuse "on Windows 10 build $((plancher[0] - 1))"
 
 echo "Windows 7: refused"
 "$wine" winecfg /v win7
-if installer "$msi"; then
-    echouer "the MSI installed on Windows 7"
-fi
-[ ! -e "$installe" ] || echouer "the MSI refused on Windows 7 left files behind"
+refuse "on Windows 7"
 echo "MSI under Wine: passed"

@@ -26,18 +26,18 @@ regle() { # rule, then a command that must succeed
 }
 absent() { ! LC_ALL=C grep -q "$@"; } # grep's arguments, byte by byte: holds when nothing matches
 
-# Tables as text, each read once (grep -q on a pipe would trip pipefail).
+# Tables as text, each read once (grep -q on a pipe would trip pipefail); the summary and the
+# database's codepage as two more.
 declare -A tables
 for table in Property Component Directory Registry File MsiFileHash Upgrade CustomAction \
     InstallExecuteSequence LaunchCondition Shortcut; do
     tables[$table]=$(msiinfo export "$msi" "$table" | tr -d '\r\0' | tail -n +4)
 done
-resume=$(msiinfo suminfo "$msi" | tr -d '\0')
+tables[SummaryInformation]=$(msiinfo suminfo "$msi" | tr -d '\0')
+tables[_ForceCodepage]=$(msiinfo export "$msi" _ForceCodepage | tr -d '\r\0')
 brut=$(mktemp)
 trap 'rm -f "$brut"' EXIT
 msiinfo extract "$msi" $'\005SummaryInformation' >"$brut"
-
-ligne() { grep -qxF -- "$2" <<<"${tables[$1]}"; }
 propriete() { sed -n "s/^$1\t//p" <<<"${tables[Property]}"; }
 
 # --- Codepages and bytes. Explorer reads the summary with its own codepage, Windows Installer
@@ -53,43 +53,23 @@ done
 regle "the summary's codepage is Windows-1252" test "${page_resume:-}" = 1252
 regle "the summary's author is written in Windows-1252" \
     env LC_ALL=C grep -qa $'Les d\xe9veloppeurs de Brivane' "$brut"
-page_base=$(msiinfo export "$msi" _ForceCodepage | tr -d '\r\0')
-regle "the database's codepage is Windows-1252" grep -qx $'1252\t_ForceCodepage' <<<"$page_base"
 regle "the string pool is written in Windows-1252, not UTF-8" \
     absent -a $'d\xc3\xa9veloppeurs' "$msi"
-regle "the summary's template is x64;1036" grep -qx 'Template: x64;1036' <<<"$resume"
-regle "the summary's comment is the game's own" \
-    absent "^Comments: This installer database" <<<"$resume"
-regle "the product language is French (1036)" test "$(propriete ProductLanguage)" = 1036
-regle "the product version is $version" test "$(propriete ProductVersion)" = "$version"
 
 # --- Rules of Windows Installer's validation suite.
-# ICE24: a product code in upper case with braces, and a version of the form a.b.c.
-regle "ICE24: ProductCode" grep -qE '^\{[0-9A-F-]{36}\}$' <<<"$(propriete ProductCode)"
-regle "ICE24: ProductVersion" grep -qE '^[0-9]{1,3}\.[0-9]{1,3}(\.[0-9]{1,5})?$' <<<"$version"
 # ICE03: a name that is not 8.3 comes with its 8.3 form, "SHORT~1.EXT|long name" (files,
-# shortcuts, folders below the root).
+# shortcuts, each part of a folder's name below the root).
 court='[A-Za-z0-9_~!#$%&@^()`{}'"'"'-]{1,8}(\.[A-Za-z0-9_~!#$%&@^()`{}'"'"'-]{1,3})?'
 long='[^\\/:*?"<>|]+'
-nom_83() { grep -qxE "$court(\|$long)?" <<<"$2"; }
-while IFS=$'\t' read -r cle nom; do
-    regle "ICE03: File $cle: $nom" nom_83 File "$nom"
-done < <(awk -F'\t' '{print $1 "\t" $3}' <<<"${tables[File]}")
-while IFS=$'\t' read -r cle nom; do
-    regle "ICE03: Shortcut $cle: $nom" nom_83 Shortcut "$nom"
-done < <(awk -F'\t' '{print $1 "\t" $3}' <<<"${tables[Shortcut]}")
-while IFS=$'\t' read -r cle nom; do
-    for partie in ${nom//:/ }; do
-        [ "$partie" = . ] || regle "ICE03: Directory $cle: $nom" nom_83 Directory "$partie"
-    done
-done < <(awk -F'\t' '$2 != "" {print $1 "\t" $3}' <<<"${tables[Directory]}")
-# The product code is one for each version: the name-based UUID of the version in the
-# UpgradeCode's namespace, so that a rebuild of a version is the same product.
-code=$(propriete UpgradeCode)
-regle "the product code is made from the UpgradeCode and $version" test "$(propriete ProductCode)" = \
-    "{$(uuidgen --sha1 --namespace "${code//[\{\}]/}" --name "$version" | tr a-f A-F)}"
+while IFS=$'\t' read -r table cle nom; do
+    regle "ICE03: $table $cle: $nom" grep -qxE "$court(\|$long)?" <<<"$nom"
+done < <(for table in File Shortcut Directory; do
+    awk -F'\t' -v t="$table" 't != "Directory" || $2 != "" {
+        n = split($3, p, t == "Directory" ? ":" : "\n")
+        for (i = 1; i <= n; i++) if (p[i] != ".") print t "\t" $1 "\t" p[i] }' <<<"${tables[$table]}"
+done)
 # The package code, made from the package's own bytes, is set once the package is whole.
-code_paquet=$(sed -n 's/^Revision number (UUID): //p' <<<"$resume")
+code_paquet=$(sed -n 's/^Revision number (UUID): //p' <<<"${tables[SummaryInformation]}")
 regle "the package code is a code, set once the package is whole" grep -qE '^\{[0-9A-F-]{36}\}$' \
     <<<"${code_paquet/\{00000000-0000-0000-0000-000000000000\}/}"
 # ICE38, ICE43: a component in a user-profile folder (the Start menu, the desktop, …) has a
@@ -104,14 +84,6 @@ while IFS='|' read -r composant dossier cle; do
         ;;
     esac
 done < <(awk -F'\t' '{print $1 "|" $3 "|" $6}' <<<"${tables[Component]}")
-# ICE60: a versioned file has a language.
-regle "the exe's File row carries its version" \
-    grep -qE $'^brivane\\.exe\t[^\t]*\t[^\t]*\t[0-9]+\t[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+\t' <<<"${tables[File]}"
-regle "ICE60: the exe's File row carries its language" \
-    grep -qE $'^brivane\\.exe(\t[^\t]*){4}\t1036\t' <<<"${tables[File]}"
-# The MsiFileHash table holds unversioned files only.
-regle "MsiFileHash: no hash for the versioned exe" \
-    absent $'^brivane\\.exe\t' <<<"${tables[MsiFileHash]}"
 # ICE61: what the Upgrade table finds goes into public, secured properties.
 while read -r action; do
     [ -n "$action" ] || continue
@@ -121,35 +93,53 @@ while read -r action; do
         grep -qE "(^|;)$action(;|\$)" <<<"$(propriete SecureCustomProperties)"
 done < <(awk -F'\t' '{print $7}' <<<"${tables[Upgrade]}")
 
-# --- Upgrades: every other product up to this version (max inclusive, 512 + 256) is replaced,
-# a higher one stops the install with a French message.
-# ICE61 warns that the range takes in this version: an accepted warning. Windows Installer never
-# finds the product being installed among those to remove; the bound reaches the builds of this
-# version that were made while product codes were random, each a product of its own, which
-# must go as well, so that Programs and Features shows one Brivane.
-regle "ICE: the UpgradeCode is in upper case" grep -qE '^\{[0-9A-F-]{36}\}$' <<<"$code"
-regle "ICE61 (accepted warning): every older product, and $version under another code, is replaced" \
-    ligne Upgrade "$code"$'\t0.0.0\t'"$version"$'\t\t768\t\tBRIVANE_REMPLACEE'
-regle "a higher version is detected" ligne Upgrade "$code"$'\t'"$version"$'\t\t\t2\t\tBRIVANE_PLUS_RECENTE'
-regle "a downgrade is refused in French" \
-    ligne LaunchCondition $'NOT BRIVANE_PLUS_RECENTE\tUne version plus récente de Brivane est déjà installée.'
-regle "the old build is removed after InstallValidate" \
-    grep -qE $'^RemoveExistingProducts\t\t1401$' <<<"${tables[InstallExecuteSequence]}"
-
-# --- The Windows version floor.
-regle "Windows older than 10 $version_windows (build $build_minimal) is refused in French" \
-    ligne LaunchCondition "Installed OR BRIVANE_BUILD_WINDOWS >= $build_minimal"$'\tBrivane demande Windows 10, version '"$version_windows"' ou ultérieure, ou Windows 11.'
-
-# --- Programs and Features.
-regle "ARPNOMODIFY" test "$(propriete ARPNOMODIFY)" = 1
-regle "ARPNOREPAIR" test "$(propriete ARPNOREPAIR)" = 1
-regle "ARPHELPLINK" test -n "$(propriete ARPHELPLINK)"
-regle "ARPCONTACT" test -n "$(propriete ARPCONTACT)"
-regle "ARPSIZE, in KiB" grep -qE '^[1-9][0-9]+$' <<<"$(propriete ARPSIZE)"
-regle "ARPINSTALLLOCATION set at once to the install folder" \
-    ligne CustomAction $'DossierPourLaDesinstallation\t51\tARPINSTALLLOCATION\t[INSTALLDIR]\t'
-regle "ARPINSTALLLOCATION set once the folder is known" \
-    grep -qE $'^DossierPourLaDesinstallation\t\t1001$' <<<"${tables[InstallExecuteSequence]}"
+# --- Rows: a table, then "=" and a whole row, "~" and an extended regular expression that a
+# whole row matches, or "!" and one that no row matches (\t between fields); then the rule.
+# The product code is one for each version: the name-based UUID of the version in the
+# UpgradeCode's namespace, so that a rebuild of a version is the same product. ICE24: codes in
+# upper case with braces, a version of the form a.b.c. ICE60: a versioned file has a language;
+# MsiFileHash holds unversioned files only.
+# Upgrades: every other product up to this version (max inclusive, 512 + 256) is replaced, a
+# higher one stops the install with a French message. ICE61 warns that the range takes in this
+# version: an accepted warning. Windows Installer never finds the product being installed among
+# those to remove; the bound reaches the builds of this version that were made while product
+# codes were random, each a product of its own, which must go as well, so that Programs and
+# Features shows one Brivane.
+code=$(propriete UpgradeCode)
+code_produit="{$(uuidgen --sha1 --namespace "${code//[\{\}]/}" --name "$version" | tr a-f A-F)}"
+while IFS='|' read -r table genre motif nom_regle; do
+    motif=$(printf '%b' "$motif")
+    case "$genre" in
+    '=') regle "$nom_regle" grep -qxF -- "$motif" <<<"${tables[$table]}" ;;
+    '~') regle "$nom_regle" grep -qxE -- "$motif" <<<"${tables[$table]}" ;;
+    '!') regle "$nom_regle" absent -xE -- "$motif" <<<"${tables[$table]}" ;;
+    esac
+done <<TABLE
+SummaryInformation|=|Template: x64;1036|the summary's template is x64;1036
+SummaryInformation|!|Comments: This installer database.*|the summary's comment is the game's own
+_ForceCodepage|=|1252\t_ForceCodepage|the database's codepage is Windows-1252
+Property|=|ProductLanguage\t1036|the product language is French (1036)
+Property|=|ProductVersion\t$version|the product version is $version
+Property|~|ProductVersion\t[0-9]{1,3}\.[0-9]{1,3}(\.[0-9]{1,5})?|ICE24: ProductVersion
+Property|~|ProductCode\t\{[0-9A-F-]{36}\}|ICE24: ProductCode
+Property|=|ProductCode\t$code_produit|the product code is made from the UpgradeCode and $version
+File|~|brivane\.exe\t[^\t]*\t[^\t]*\t[0-9]+\t[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+\t.*|the exe's File row carries its version
+File|~|brivane\.exe(\t[^\t]*){4}\t1036\t.*|ICE60: the exe's File row carries its language
+MsiFileHash|!|brivane\.exe\t.*|MsiFileHash: no hash for the versioned exe
+Property|~|UpgradeCode\t\{[0-9A-F-]{36}\}|ICE: the UpgradeCode is in upper case
+Upgrade|=|$code\t0.0.0\t$version\t\t768\t\tBRIVANE_REMPLACEE|ICE61 (accepted warning): every older product, and $version under another code, is replaced
+Upgrade|=|$code\t$version\t\t\t2\t\tBRIVANE_PLUS_RECENTE|a higher version is detected
+LaunchCondition|=|NOT BRIVANE_PLUS_RECENTE\tUne version plus récente de Brivane est déjà installée.|a downgrade is refused in French
+InstallExecuteSequence|=|RemoveExistingProducts\t\t1401|the old build is removed after InstallValidate
+LaunchCondition|=|Installed OR BRIVANE_BUILD_WINDOWS >= $build_minimal\tBrivane demande Windows 10, version $version_windows ou ultérieure, ou Windows 11.|Windows older than 10 $version_windows (build $build_minimal) is refused in French
+Property|=|ARPNOMODIFY\t1|Programs and Features: ARPNOMODIFY
+Property|=|ARPNOREPAIR\t1|Programs and Features: ARPNOREPAIR
+Property|~|ARPHELPLINK\t.+|Programs and Features: ARPHELPLINK
+Property|~|ARPCONTACT\t.+|Programs and Features: ARPCONTACT
+Property|~|ARPSIZE\t[1-9][0-9]+|Programs and Features: ARPSIZE, in KiB
+CustomAction|=|DossierPourLaDesinstallation\t51\tARPINSTALLLOCATION\t[INSTALLDIR]\t|ARPINSTALLLOCATION set at once to the install folder
+InstallExecuteSequence|=|DossierPourLaDesinstallation\t\t1001|ARPINSTALLLOCATION set once the folder is known
+TABLE
 
 if [ "$echecs" -ne 0 ]; then
     echo "FAILED: $echecs MSI rules broken in $msi" >&2
