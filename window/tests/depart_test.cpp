@@ -208,10 +208,12 @@ namespace brivane {
 namespace {
 
 // Run once as it stands and once with QT_SCALE_FACTOR=2: the window keeps its layout in
-// device-independent pixels and is drawn with as many more device pixels.
+// device-independent pixels and is drawn with as many more device pixels. The scale expected
+// is named apart (BRIVANE_ECHELLE), so that a QT_SCALE_FACTOR lost on its way to the program,
+// as Wine drops it, fails here rather than running the case at scale 1.
 TEST_F(Depart, LaFenetreSuitLEchelleDeLEcran) {
-    const double echelle = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+    const double echelle = qEnvironmentVariableIsSet("BRIVANE_ECHELLE")
+                               ? qEnvironmentVariable("BRIVANE_ECHELLE").toDouble()
                                : 1.0;
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
