@@ -192,12 +192,19 @@ TEST_F(Depart, UnCompteDeQuatreChiffresMontreSesPremiersChiffres) {
     const QImage un = image("0");
     ASSERT_EQ(sec->text(), QStringLiteral("1"));
 
+    // Inside the frame only: the text is the box's, the frame the system theme's, which need
+    // not be drawn the same at each paint (under Wine 10 its top and bottom edges are not).
     QStyleOptionFrame option;
     option.initFrom(sec);
+    option.lineWidth = sec->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, sec);
     const QRect zone = sec->style()->subElementRect(QStyle::SE_LineEditContents, &option, sec);
+    ASSERT_GT(zone.left(), 0);
     const int largeurDuUn = zone.left() + QFontMetrics(sec->font()).horizontalAdvance('1');
-    const QRect gauche(0, 0, qRound(largeurDuUn * un.devicePixelRatio()), un.height());
-    ASSERT_LT(gauche.width(), un.width());
+    const qreal echelle = un.devicePixelRatio();
+    const QRect gauche(
+        QPoint(qRound(zone.left() * echelle), qRound(zone.top() * echelle)),
+        QPoint(qRound(largeurDuUn * echelle) - 1, qRound((zone.bottom() + 1) * echelle) - 1));
+    ASSERT_LT(largeurDuUn, zone.right());
     EXPECT_EQ(mille.copy(gauche), un.copy(gauche));
 }
 
