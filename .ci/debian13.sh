@@ -26,6 +26,14 @@ echouer() {
     exit 1
 }
 
+# On Debian 13 itself, the steps of .ci/run before this one were already Debian 13's (the
+# .deb is then not installed and played: that would install it on the machine itself).
+codename_machine=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "$codename_machine" = "$publication" ]; then
+    dire "this machine runs Debian 13 ($publication): .ci/run's steps were Debian 13's, no nested root"
+    exit 0
+fi
+
 [ "$(id -u)" -eq 0 ] || echouer "run as root: debootstrap, mount and chroot need it"
 for outil in debootstrap curl; do
     if ! command -v "$outil" >/dev/null; then

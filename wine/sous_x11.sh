@@ -14,4 +14,11 @@ shift
 source "$(dirname "$0")/prefixe.sh"
 preparer_le_prefixe
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
+# Wine hands a Windows program none of the QT_ variables of its environment (they are taken to
+# be the Linux Qt's), but gives it WINEQT_X as QT_X: the ones set here are the program's.
+while IFS= read -r -d '' variable; do
+    if [[ $variable == QT_*=* ]]; then
+        export "WINE$variable"
+    fi
+done < <(env -0)
 "$wine" "$@"

@@ -192,12 +192,19 @@ TEST_F(Depart, UnCompteDeQuatreChiffresMontreSesPremiersChiffres) {
     const QImage un = image("0");
     ASSERT_EQ(sec->text(), QStringLiteral("1"));
 
+    // Inside the frame only: the text is the box's, the frame the system theme's, which need
+    // not be drawn the same at each paint (under Wine 10 its top and bottom edges are not).
     QStyleOptionFrame option;
     option.initFrom(sec);
+    option.lineWidth = sec->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, sec);
     const QRect zone = sec->style()->subElementRect(QStyle::SE_LineEditContents, &option, sec);
+    ASSERT_GT(zone.left(), 0);
     const int largeurDuUn = zone.left() + QFontMetrics(sec->font()).horizontalAdvance('1');
-    const QRect gauche(0, 0, qRound(largeurDuUn * un.devicePixelRatio()), un.height());
-    ASSERT_LT(gauche.width(), un.width());
+    const qreal echelle = un.devicePixelRatio();
+    const QRect gauche(
+        QPoint(qRound(zone.left() * echelle), qRound(zone.top() * echelle)),
+        QPoint(qRound(largeurDuUn * echelle) - 1, qRound((zone.bottom() + 1) * echelle) - 1));
+    ASSERT_LT(largeurDuUn, zone.right());
     EXPECT_EQ(mille.copy(gauche), un.copy(gauche));
 }
 
@@ -208,10 +215,12 @@ namespace brivane {
 namespace {
 
 // Run once as it stands and once with QT_SCALE_FACTOR=2: the window keeps its layout in
-// device-independent pixels and is drawn with as many more device pixels.
+// device-independent pixels and is drawn with as many more device pixels. The scale expected
+// is named apart (BRIVANE_ECHELLE), so that a QT_SCALE_FACTOR lost on its way to the program,
+// as Wine drops it, fails here rather than running the case at scale 1.
 TEST_F(Depart, LaFenetreSuitLEchelleDeLEcran) {
-    const double echelle = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+    const double echelle = qEnvironmentVariableIsSet("BRIVANE_ECHELLE")
+                               ? qEnvironmentVariable("BRIVANE_ECHELLE").toDouble()
                                : 1.0;
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));

@@ -24,7 +24,18 @@ attendre() { # what, then a command that succeeds once it has happened
 }
 
 fenetre_nommee() { # a visible window whose whole name is $1
-    timeout "$attente" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    # xdotool stops on a BadWindow when a window goes away while it walks the tree (KWin makes
+    # and drops windows of its own as it starts): it searches again until the time is up.
+    local fin=$((SECONDS + attente)) trouvee
+    while [ "$SECONDS" -lt "$fin" ]; do
+        trouvee=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        if [ -n "$trouvee" ]; then
+            echo "$trouvee"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 sans_fenetre_nommee() { # no visible window has the whole name $1

@@ -15,12 +15,33 @@ exe=$2
 table=$3
 plancher=$4
 
-# "dll<TAB>function" for each import, the DLL's name in lower case as Windows matches it.
+# "dll<TAB>function" for each import, the DLL's name in lower case as Windows matches it; an
+# import by ordinal alone as "#ordinal", which no line of the table names.
+# objdump lays each DLL's entries out under a header line, in one of two ways:
+#   binutils 2.40 (Debian 12): "vma:  Hint/Ord Member-Name Bound-To", then "VMA<TAB>HINT NAME",
+#                              or "VMA<TAB>ORDINAL <none>" for an import by ordinal (in hex);
+#   binutils 2.44 (Debian 13): "vma:     Ordinal  Hint  Member-Name  Bound-To", then
+#                              "VMA  <none>  HINT  NAME", or "VMA  ORDINAL  <none> <none>".
+# A header of any other layout fails the test, rather than going unread.
 imports() {
     "$objdump" -p "$exe" | awk '
-        /^\tDLL Name: / { dll = tolower($3); next }
-        /^\tvma:/ { next }
-        dll != "" && /^\t[0-9a-f]+\t/ { print dll "\t" $NF; next }
+        function hexa(s, i, v) {
+            for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1
+            return v
+        }
+        /^\tDLL Name: / { dll = tolower($3); colonnes = ""; next }
+        dll != "" && /^\tvma:/ {
+            if ($0 ~ /^\tvma: +Hint\/Ord +Member-Name +Bound-To$/) colonnes = "ancien"
+            else if ($0 ~ /^\tvma: +Ordinal +Hint +Member-Name +Bound-To$/) colonnes = "nouveau"
+            else { print "unknown layout of the import table: " $0 > "/dev/stderr"; exit 1 }
+            next
+        }
+        dll != "" && colonnes == "ancien" && /^\t[0-9a-f]+\t/ {
+            print dll "\t" ($3 == "<none>" ? "#" hexa($2) : $3); next
+        }
+        dll != "" && colonnes == "nouveau" && /^\t[0-9a-f]+ / {
+            print dll "\t" ($4 == "<none>" ? "#" $2 : $4); next
+        }
         dll != "" && /^$/ { dll = "" }'
 }
 
@@ -29,6 +50,12 @@ while IFS=$'\t' read -r dll fonction build _; do
     build_de[$dll/$fonction]=$build
 done < <(grep -v '^#' "$table")
 
+# Read once, so that an objdump or a layout that fails stops the test here.
+liste=$(imports | LC_ALL=C sort -u)
+if [ -z "$liste" ]; then
+    echo "FAILED: no import found in $exe" >&2
+    exit 1
+fi
 echecs=0
 n=0
 while IFS=$'\t' read -r dll fonction; do
@@ -41,17 +68,13 @@ while IFS=$'\t' read -r dll fonction; do
         echo "FAILED: $dll!$fonction needs Windows build $build, above the floor $plancher" >&2
         echecs=$((echecs + 1))
     fi
-done < <(imports | LC_ALL=C sort -u)
+done <<<"$liste"
 
-if [ "$n" -eq 0 ]; then
-    echo "FAILED: no import found in $exe" >&2
-    exit 1
-fi
 if [ "$echecs" -ne 0 ]; then
     echo "FAILED: $echecs of $n imports" >&2
     exit 1
 fi
-plus_recent=$(imports | while IFS=$'\t' read -r dll fonction; do
+plus_recent=$(while IFS=$'\t' read -r dll fonction; do
     echo "${build_de[$dll/$fonction]} $dll!$fonction"
-done | grep -v '^- ' | sort -n | tail -n 1)
+done <<<"$liste" | grep -v '^- ' | sort -n | tail -n 1)
 echo "$n imports, each in the table and on Windows build $plancher; the most recent: ${plus_recent:-none}"
