@@ -158,7 +158,7 @@ dire "the built .deb installed with apt, then played end to end on Xvfb"
 # shellcheck disable=SC2016 # expanded in the root, by the shell that dans_la_racine starts
 dans_la_racine 'apt-get -q -y install ./build/package/brivane_*.deb &&
     dpkg-query -W brivane &&
-    { Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/affichage >/dev/null 2>&1 & } &&
+    { Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>/tmp/affichage >/dev/null 2>&1 & } &&
     timeout 30 bash -c "until [ -s /tmp/affichage ]; do sleep 0.1; done" &&
     DISPLAY=:$(cat /tmp/affichage) timeout 120 bash window/tests/bout_en_bout.sh build/ci/window/tests/attentes.sh /usr/bin/brivane'
 [ -z "$(restes)" ] || echouer "processes were left running in the root: $(restes)"
