@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResource>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -95,7 +94,7 @@ QFont Form1::policeDeLaFenetre() {
 
 Form1::Liens Form1::liensDuProgramme() {
     return {[](Operation operation) { return tirerExercice(operation); }, boiteVerdictDuJeu(),
-            QLocale::system()};
+            QLocale::system(), metronomeDuJeu};
 }
 
 Form1::Form1(Liens liens, QWidget* parent)
@@ -148,11 +147,7 @@ void Form1::creerControles() {
     rep->setAccessibleName(QStringLiteral("Réponse"));
     sec->setAccessibleName(QStringLiteral("Secondes"));
 
-    Timersec = new QTimer(this);
-    Timersec->setObjectName(QStringLiteral("Timersec"));
-    Timersec->setInterval(1000);
-    // The coarse default lets ticks drift by up to 5 % of the interval.
-    Timersec->setTimerType(Qt::PreciseTimer);
+    Timersec = liens_.metronome(*this);
 }
 
 void Form1::relierEvenements() {
@@ -167,13 +162,13 @@ void Form1::relierEvenements() {
         connect(bouton, &QPushButton::clicked, this, [this, choix = operation] { tirer(choix); });
     }
     connect(Command5, &QPushButton::clicked, this, &Form1::verifier);
-    connect(Timersec, &QTimer::timeout, this, &Form1::avancerCompte);
+    connect(Timersec, &Metronome::tic, this, &Form1::avancerCompte);
 }
 
 void Form1::tirer(Operation operation) {
     // A draw while the counter runs keeps the rhythm of its ticks.
-    if (!Timersec->isActive()) {
-        Timersec->start();
+    if (!Timersec->enMarche()) {
+        Timersec->demarrer();
     }
     exercice_ = liens_.tirer(operation);
     Label2->setText(QString::fromStdString(texteNombre(exercice_.nombre2)));
@@ -202,7 +197,7 @@ void Form1::tirer(Operation operation) {
 }
 
 void Form1::verifier() {
-    Timersec->stop();
+    Timersec->arreter();
     const Verdict verdict = verifierReponse(exercice_, rep->text().toStdString());
     liens_.montrerVerdict(*this, verdict);
     sec->setText(QStringLiteral("0"));

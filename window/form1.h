@@ -7,6 +7,7 @@
 #include "drill/exercice.h"
 #include "drill/operation.h"
 #include "drill/verdict.h"
+#include "metronome.h"
 
 #include <QFont>
 #include <QLocale>
@@ -18,7 +19,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace brivane {
 
@@ -33,6 +33,8 @@ public:
         // Shows a verdict modally and returns once the player has dismissed it.
         std::function<void(QWidget& parent, const Verdict&)> montrerVerdict;
         QLocale locale;
+        // Makes the beat of the seconds count, as a child of the window.
+        std::function<Metronome*(QObject& parent)> metronome;
     };
     static Liens liensDuProgramme();
 
@@ -73,7 +75,7 @@ private:
     QLineEdit* sec = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label4 = nullptr;
-    QTimer* Timersec = nullptr;
+    Metronome* Timersec = nullptr;
 };
 
 } // namespace brivane

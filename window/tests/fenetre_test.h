@@ -45,7 +45,7 @@ protected:
             [this](QWidget&, const Verdict& verdict) {
                 boites.push_back({verdict, texte("sec"), texte("rep"), timer()->isActive()});
             },
-            locale};
+            locale, metronomeDuJeu};
         fenetre = std::make_unique<Form1>(std::move(liens));
     }
 
