@@ -80,8 +80,7 @@ TEST_F(Depart, LaFenetreEstFixeAvecSaSeuleCaseDeFermeture) {
 }
 
 TEST_F(Depart, LeJeuAttendSonPremierExercice) {
-    EXPECT_FALSE(timer()->isActive());
-    EXPECT_EQ(timer()->interval(), 1000);
+    EXPECT_FALSE(compteEnMarche());
     EXPECT_EQ(fenetre->exercice(), Exercice{});
     EXPECT_FALSE(controle<QLineEdit>("rep")->isReadOnly());
     EXPECT_FALSE(controle<QLineEdit>("sec")->isReadOnly());

@@ -106,7 +106,7 @@ protected:
         EXPECT_EQ(fenetre->exercice(), attendu_);
         EXPECT_EQ(texte("Label1"), QString::fromStdString(texteNombre(attendu_.nombre1)));
         EXPECT_EQ(texte("Label2"), QString::fromStdString(texteNombre(attendu_.nombre2)));
-        EXPECT_EQ(timer()->isActive(), compteEnCours_);
+        EXPECT_EQ(compteEnMarche(), compteEnCours_);
         if (evenement == Evenement::verification) {
             ASSERT_EQ(boites.size(), boitesAvant + 1);
             EXPECT_EQ(boites.back().verdict.juste,

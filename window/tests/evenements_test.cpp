@@ -4,7 +4,10 @@
 
 #include "fenetre_test.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 
 namespace brivane {
 namespace {
@@ -30,7 +33,7 @@ TEST_P(Tirage, MontreLExerciceEtLanceLeCompteur) {
     EXPECT_EQ(texte("Label1"), QStringLiteral("57"));
     EXPECT_EQ(texte("Label2"), QStringLiteral("312"));
     EXPECT_EQ(signeVisible(), QString::fromLatin1(cas.signe));
-    EXPECT_TRUE(timer()->isActive());
+    EXPECT_TRUE(compteEnMarche());
     EXPECT_EQ(texte("rep"), QStringLiteral("12"));
     EXPECT_EQ(texte("sec"), QStringLiteral("5"));
 }
@@ -57,9 +60,6 @@ TEST_F(Evenements, UnSecondTirageRemplaceLePremierSansRelancerLeCompteur) {
     cliquer("Command1");
     tic();
     tic();
-    // Until half the interval has gone: a restart would push the next tick a whole second away.
-    const int moitie = timer()->interval() / 2;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timer()->remainingTime() <= moitie; }));
     cliquer("Command4");
 
     EXPECT_EQ(fenetre->exercice(), (Exercice{48, 8, 6}));
@@ -67,8 +67,9 @@ TEST_F(Evenements, UnSecondTirageRemplaceLePremierSansRelancerLeCompteur) {
     EXPECT_EQ(texte("Label2"), QStringLiteral("8"));
     EXPECT_EQ(signeVisible(), QStringLiteral("sur"));
     EXPECT_EQ(texte("sec"), QStringLiteral("2"));
-    EXPECT_TRUE(timer()->isActive());
-    EXPECT_LE(timer()->remainingTime(), moitie);
+    EXPECT_TRUE(compteEnMarche());
+    // Started again, the beat would put its next tick a whole second after the second draw.
+    EXPECT_EQ(metronome().demarrages, 1);
 }
 
 TEST_F(Evenements, UneBonneReponseEstFeliciteePuisLeCompteRevientAZero) {
@@ -87,7 +88,7 @@ TEST_F(Evenements, UneBonneReponseEstFeliciteePuisLeCompteRevientAZero) {
     EXPECT_EQ(boites[0].secPendant, QStringLiteral("3"));
     EXPECT_FALSE(boites[0].timerActifPendant);
     EXPECT_EQ(texte("sec"), QStringLiteral("0"));
-    EXPECT_FALSE(timer()->isActive());
+    EXPECT_FALSE(compteEnMarche());
     EXPECT_EQ(texte("Label1"), QStringLiteral("7"));
     EXPECT_EQ(texte("Label2"), QStringLiteral("12"));
     EXPECT_EQ(signeVisible(), QStringLiteral("fois"));
@@ -120,7 +121,7 @@ TEST_F(Evenements, VerifierAvantToutTirageDemandeUneOperation) {
     EXPECT_EQ(boites[0].verdict,
               (Verdict{false, "Choisissez d'abord une opération.", "Brivane", Icone::exclamation}));
     EXPECT_EQ(texte("sec"), QStringLiteral("0"));
-    EXPECT_FALSE(timer()->isActive());
+    EXPECT_FALSE(compteEnMarche());
 }
 
 // Stopped, before any draw or after a check, the count that the player typed still goes
@@ -148,7 +149,7 @@ TEST_F(Evenements, ApresUneVerificationLeCompteRepartDeZero) {
     tic();
     cliquer("Command5");
     cliquer("Command1");
-    EXPECT_TRUE(timer()->isActive());
+    EXPECT_TRUE(compteEnMarche());
     EXPECT_EQ(texte("sec"), QStringLiteral("0"));
     tic();
     EXPECT_EQ(texte("sec"), QStringLiteral("1"));
@@ -193,27 +194,50 @@ INSTANTIATE_TEST_SUITE_P(
                     CasCompte{"fraction_en_us", "en_US", "0.25", {"1.25"}}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
-TEST_F(Evenements, LeVraiTimerAvanceLeCompte) {
+// The game's own beat: a precise one-second timer, running from a draw to the check, whose
+// every timeout moves the count.
+class LeVraiTimer : public FenetreTest {
+protected:
+    LeVraiTimer()
+        : FenetreTest(QLocale(QLocale::French, QLocale::France), Battement::duJeu) {}
+};
+
+TEST_F(LeVraiTimer, BatLesSecondesDuTirageALaVerification) {
+    auto* timer = controle<QTimer>("Timersec");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(timer->isSingleShot());
+    EXPECT_FALSE(timer->isActive());
+
     cliquer("Command1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return texte("sec") == QStringLiteral("1"); }, 2500));
+    ASSERT_TRUE(timer->isActive());
+    // The event that the event loop sends the timer once its second has gone; a timer that
+    // does not run, or runs under another id, lets it pass.
+    QTimerEvent seconde(timer->timerId());
+    QCoreApplication::sendEvent(timer, &seconde);
+    EXPECT_EQ(texte("sec"), QStringLiteral("1"));
+    QCoreApplication::sendEvent(timer, &seconde);
+    EXPECT_EQ(texte("sec"), QStringLiteral("2"));
+
+    cliquer("Command5");
+    ASSERT_EQ(boites.size(), 1U);
+    EXPECT_FALSE(boites[0].timerActifPendant);
+    EXPECT_FALSE(timer->isActive());
 }
 
-// The player types into the seconds box while the real timer runs: each tick keeps the caret
-// and the selection by the digits they were at, counted from the end.
+// The player types into the seconds box while the count runs: each tick keeps the caret and
+// the selection by the digits they were at, counted from the end.
 TEST_F(Evenements, UnCompteTapePendantQuIlAvanceGardeLeCurseurDuJoueur) {
     ASSERT_TRUE(montrerActive());
     cliquer("Command1");
     auto* sec = controle<QLineEdit>("sec");
     sec->setFocus();
     ASSERT_TRUE(sec->hasFocus());
-    const auto ticSuivant = [&] {
-        const QString avant = sec->text();
-        return QTest::qWaitFor([&] { return sec->text() != avant; }, 2500);
-    };
 
     sec->selectAll();
     QTest::keyClicks(sec, QStringLiteral("12"));
-    ASSERT_TRUE(ticSuivant());
+    tic();
     EXPECT_EQ(sec->text(), QStringLiteral("13"));
     EXPECT_EQ(sec->cursorPosition(), 2);
     QTest::keyClicks(sec, QStringLiteral("0"));
@@ -222,19 +246,19 @@ TEST_F(Evenements, UnCompteTapePendantQuIlAvanceGardeLeCurseurDuJoueur) {
     // The caret inside the count, then through a carry that lengthens it.
     sec->setText(QStringLiteral("199"));
     sec->setCursorPosition(1);
-    ASSERT_TRUE(ticSuivant());
+    tic();
     EXPECT_EQ(sec->text(), QStringLiteral("200"));
     EXPECT_EQ(sec->cursorPosition(), 1);
     sec->setText(QStringLiteral("99"));
     sec->setCursorPosition(1);
-    ASSERT_TRUE(ticSuivant());
+    tic();
     EXPECT_EQ(sec->text(), QStringLiteral("100"));
     EXPECT_EQ(sec->cursorPosition(), 2);
 
     // A selection made from its end keeps its digits and its caret.
     sec->setText(QStringLiteral("130"));
     sec->setSelection(2, -1); // the "3", the caret before it
-    ASSERT_TRUE(ticSuivant());
+    tic();
     EXPECT_EQ(sec->text(), QStringLiteral("131"));
     EXPECT_EQ(sec->selectedText(), QStringLiteral("3"));
     EXPECT_EQ(sec->cursorPosition(), 1);
@@ -244,7 +268,7 @@ TEST_F(Evenements, UnCompteTapePendantQuIlAvanceGardeLeCurseurDuJoueur) {
     // The whole count selected stays selected whole, though a carry lengthens it.
     sec->setText(QStringLiteral("99"));
     sec->selectAll();
-    ASSERT_TRUE(ticSuivant());
+    tic();
     EXPECT_EQ(sec->text(), QStringLiteral("100"));
     EXPECT_EQ(sec->selectedText(), QStringLiteral("100"));
     QTest::keyClicks(sec, QStringLiteral("7"));

@@ -10,15 +10,33 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace brivane {
+
+// A beat that ticks only when the test says, and counts its starts.
+class MetronomeDeTest final : public Metronome {
+public:
+    using Metronome::Metronome;
+    void demarrer() override {
+        enMarche_ = true;
+        ++demarrages;
+    }
+    void arreter() override { enMarche_ = false; }
+    [[nodiscard]] bool enMarche() const override { return enMarche_; }
+    void battre() { emit tic(); }
+
+    int demarrages = 0;
+
+private:
+    bool enMarche_ = false;
+};
 
 // A window whose draws come from a list and whose message box only records what it was given
 // and what the window showed while it was open.
@@ -31,8 +49,12 @@ protected:
         bool timerActifPendant;
     };
 
+    // What beats the seconds: the test's own beat, or the game's timer.
+    enum class Battement { duTest, duJeu };
+
     // The window in the given locale; fr_FR, whose decimal separator is a comma, by default.
-    explicit FenetreTest(const QLocale& locale = QLocale(QLocale::French, QLocale::France)) {
+    explicit FenetreTest(const QLocale& locale = QLocale(QLocale::French, QLocale::France),
+                         Battement battement = Battement::duTest) {
         Form1::Liens liens{
             [this](Operation operation) {
                 operationsTirees.push_back(operation);
@@ -43,9 +65,18 @@ protected:
                 return suivant;
             },
             [this](QWidget&, const Verdict& verdict) {
-                boites.push_back({verdict, texte("sec"), texte("rep"), timer()->isActive()});
+                boites.push_back({verdict, texte("sec"), texte("rep"), battement_->enMarche()});
             },
-            locale, metronomeDuJeu};
+            locale,
+            [this, battement](QObject& parent) {
+                if (battement == Battement::duJeu) {
+                    battement_ = metronomeDuJeu(parent);
+                } else {
+                    metronome_ = new MetronomeDeTest(&parent);
+                    battement_ = metronome_;
+                }
+                return battement_;
+            }};
         fenetre = std::make_unique<Form1>(std::move(liens));
     }
 
@@ -56,7 +87,15 @@ protected:
     }
     // Labels, text boxes and buttons all show their text through the same property.
     QString texte(const char* nom) const { return controle(nom)->property("text").toString(); }
-    QTimer* timer() const { return controle<QTimer>("Timersec"); }
+    // Whether the seconds count runs, whatever beats it.
+    bool compteEnMarche() const { return battement_->enMarche(); }
+    // The test's own beat, which a window given the game's timer has not.
+    MetronomeDeTest& metronome() const {
+        if (metronome_ == nullptr) {
+            throw std::logic_error("the window beats with the game's timer");
+        }
+        return *metronome_;
+    }
     void cliquer(const char* nom) const { controle<QPushButton>(nom)->click(); }
     // Shows the window and makes it the active one, as the platform reports it, so that keys
     // go to its focus widget.
@@ -65,8 +104,8 @@ protected:
         fenetre->activateWindow();
         return QTest::qWaitForWindowActive(fenetre.get());
     }
-    // One tick, delivered the way the timer delivers it, without waiting a second.
-    void tic() const { QMetaObject::invokeMethod(timer(), "timeout", Qt::DirectConnection); }
+    // One tick of the beat, without waiting a second.
+    void tic() const { metronome().battre(); }
     QString signeVisible() const {
         QString visibles;
         for (const char* nom : {"plus", "moins", "fois", "sur"}) {
@@ -81,6 +120,10 @@ protected:
     std::vector<Operation> operationsTirees;
     std::vector<BoiteVue> boites;
     std::unique_ptr<Form1> fenetre;
+
+private:
+    Metronome* battement_ = nullptr;
+    MetronomeDeTest* metronome_ = nullptr;
 };
 
 } // namespace brivane
