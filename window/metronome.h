@@ -25,8 +25,7 @@ signals:
     void tic();
 };
 
-// The game's beat, made as a child of parent: a precise one-second QTimer named Timersec, as in
-// the original form.
+// The game's beat, made as a child of parent: a precise one-second QTimer named Timersec.
 Metronome* metronomeDuJeu(QObject& parent);
 
 } // namespace brivane
