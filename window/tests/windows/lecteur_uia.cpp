@@ -216,7 +216,10 @@ std::vector<Lu> lireTout(IUIAutomation& automation, HWND fenetre,
     verifier(racine->FindAll(TreeScope_Descendants, vrai.get(), trouves.adresse()),
              "FindAll over the window's descendants");
     int nombre = 0;
-    verifier(trouves->get_Length(&nombre), "the length of what FindAll found");
+    // Wine 10 gives no array at all when it finds nothing.
+    if (trouves.get() != nullptr) {
+        verifier(trouves->get_Length(&nombre), "the length of what FindAll found");
+    }
     for (int i = 0; i < nombre; ++i) {
         Ref<IUIAutomationElement> element;
         verifier(trouves->GetElement(i, element.adresse()), "an element that FindAll found");
