@@ -316,9 +316,13 @@ int wmain(int argc, wchar_t* argv[]) { // NOLINT(modernize-avoid-c-arrays): wmai
 
     verifier(CoInitializeEx(nullptr, COINIT_MULTITHREADED), "CoInitializeEx");
     Ref<IUIAutomation> automation;
-    verifier(CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IUIAutomation, reinterpret_cast<void**>(automation.adresse())),
-             "creating the UI Automation client (CUIAutomation)");
+    const HRESULT cree =
+        CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, IID_IUIAutomation,
+                         reinterpret_cast<void**>(automation.adresse()));
+    if (cree == REGDB_E_CLASSNOTREG) {
+        echouer("no UI Automation client here (Wine 8 has none; Wine 10 has one)", cree);
+    }
+    verifier(cree, "creating the UI Automation client (CUIAutomation)");
 
     HWND fenetre = nullptr;
     if (!attendre([&] { return (fenetre = FindWindowW(nullptr, titre.c_str())) != nullptr; })) {

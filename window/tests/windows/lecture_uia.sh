@@ -8,14 +8,15 @@
 # (lecteur_uia.cpp) presses « addition », then reads the window and every element below it,
 # which must be the expected list (lecture_uia_attendue.txt) exactly. Needs Wine 9 or later:
 # Wine 8 has no UI Automation client (CUIAutomation). Run under xvfb-run, in a Wine prefix
-# made for the run. Usage: lecture_uia.sh WINE GAME.exe READER.exe EXPECTED TITLE
+# made for the run. Usage: lecture_uia.sh ATTENTES.sh WINE GAME.exe READER.exe EXPECTED
 set -euo pipefail
 
-wine=$1
-jeu=$2
-lecteur=$3
-attendue=$4
-titre=$5
+# shellcheck source-path=SCRIPTDIR source=../attentes.sh.in
+source "$1" # the window's title
+wine=$2
+jeu=$3
+lecteur=$4
+attendue=$5
 # shellcheck source-path=SCRIPTDIR source=../../../wine/prefixe.sh
 source "$(dirname "$0")/../../../wine/prefixe.sh"
 
