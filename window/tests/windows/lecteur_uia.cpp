@@ -204,8 +204,8 @@ Lu lire(IUIAutomationElement& element) {
 }
 
 // The window's element, then its descendants in the order FindAll gives them.
-std::vector<Lu> lireTout(IUIAutomation& automation, HWND fenetre,
-                         const std::wstring& boutonCherche, Ref<IUIAutomationElement>* bouton) {
+std::vector<Lu> lireTout(IUIAutomation& automation, HWND fenetre, const std::wstring& boutonCherche,
+                         Ref<IUIAutomationElement>* bouton) {
     Ref<IUIAutomationElement> racine;
     verifier(automation.ElementFromHandle(fenetre, racine.adresse()), "ElementFromHandle");
     std::vector<Lu> lus;
@@ -237,9 +237,8 @@ std::string enUtf8(const std::wstring& texte) {
     if (texte.empty()) {
         return {};
     }
-    const int taille = WideCharToMultiByte(CP_UTF8, 0, texte.data(),
-                                           static_cast<int>(texte.size()), nullptr, 0, nullptr,
-                                           nullptr);
+    const int taille = WideCharToMultiByte(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()),
+                                           nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(taille), '\0');
     WideCharToMultiByte(CP_UTF8, 0, texte.data(), static_cast<int>(texte.size()), utf8.data(),
                         taille, nullptr, nullptr);
