@@ -262,6 +262,13 @@ void envoyer(INPUT entree) {
     }
 }
 
+void imprimer(const std::vector<Lu>& lus) {
+    for (const Lu& lu : lus) {
+        std::printf("%d\t%s\n", lu.type, enUtf8(lu.nom).c_str());
+    }
+    std::fflush(stdout);
+}
+
 template <class Condition> [[nodiscard]] bool attendre(Condition condition);
 
 // A left click at a screen point, sent as a player's mouse would send it.
@@ -337,6 +344,7 @@ int wmain(int argc, wchar_t* argv[]) { // NOLINT(modernize-avoid-c-arrays): wmai
                 avant = lireTout(*automation.get(), fenetre, boutonAInvoquer, &bouton);
                 return bouton.get() != nullptr;
             })) {
+            imprimer(avant); // what there is instead
             echouer("no button of that name among the window's descendants");
         }
         // Wine 10 answers E_NOTIMPL for every control pattern (GetCurrentPattern and
@@ -352,9 +360,6 @@ int wmain(int argc, wchar_t* argv[]) { // NOLINT(modernize-avoid-c-arrays): wmai
     } else {
         lus = lireTout(*automation.get(), fenetre, {}, nullptr);
     }
-    for (const Lu& lu : lus) {
-        std::printf("%d\t%s\n", lu.type, enUtf8(lu.nom).c_str());
-    }
-    std::fflush(stdout);
+    imprimer(lus);
     return 0;
 }

@@ -28,8 +28,12 @@ preparer_le_prefixe
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true; rm -rf "$travail"' EXIT
 
-"$wine" "$lecteur" "$titre" addition >"$travail/lu" ||
-    { echo "FAILED: the UI Automation client could not read the window" >&2; exit 1; }
+if ! "$wine" "$lecteur" "$titre" addition >"$travail/lu"; then
+    echo "read through UI Automation before the failure:"
+    cat "$travail/lu"
+    echo "FAILED: the UI Automation client could not read the window" >&2
+    exit 1
+fi
 
 # The drawn numbers as NOMBRE, then both lists in one order.
 sed -E 's/^50020\t[0-9]+$/50020\tNOMBRE/' "$travail/lu" | LC_ALL=C sort >"$travail/lu.trie"
