@@ -351,11 +351,17 @@ int wmain(int argc, wchar_t* argv[]) { // NOLINT(modernize-avoid-c-arrays): wmai
         // GetCurrentPatternAs), the Invoke pattern among them: the button is pressed where UI
         // Automation places it, as a pointer would press it.
         cliquer(fenetre, centre(*bouton.get()));
+        // One reading is many calls into the game, which may handle the click between two of
+        // them: what it reads counts once two readings in a row agree.
+        std::vector<Lu> precedent = avant;
         if (!attendre([&] {
                 lus = lireTout(*automation.get(), fenetre, {}, nullptr);
-                return lus != avant;
+                const bool stable = lus != avant && lus == precedent;
+                precedent = lus;
+                return stable;
             })) {
-            echouer("what the window shows did not change after the button was invoked");
+            imprimer(lus);
+            echouer("what the window shows did not change after the button was pressed");
         }
     } else {
         lus = lireTout(*automation.get(), fenetre, {}, nullptr);
