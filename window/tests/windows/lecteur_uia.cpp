@@ -6,9 +6,9 @@
 //   lecteur_uia TITLE [BUTTON]
 // waits for the top-level window titled TITLE, takes its element (ElementFromHandle) and every
 // element below it (FindAll over the descendants, with a true condition); with BUTTON, first
-// presses the button of that name and waits until what it reads changes. Prints one UTF-8 line
-// an element, "CONTROL-TYPE-ID<TAB>NAME", the window first. Exits 1 on the first fault; every
-// wait is bounded.
+// presses the button of that name and waits until what it reads has changed and settled.
+// Prints one UTF-8 line an element, "CONTROL-TYPE-ID<TAB>NAME", the window first. Exits 1 on
+// the first fault; every wait is bounded.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -26,8 +26,8 @@
 // MinGW-w64 10 (Debian 12) declares none of UI Automation's client interfaces: these are the
 // few that the reader calls, with the slots before each call in the order of the Windows SDK's
 // UIAutomationClient.idl, which fixes their places in the vtables. They are not in an unnamed
-// namespace: there GCC 12 takes a class that nothing in this file derives from for one that no
-// object can have, and turns the calls through it into jumps to nowhere.
+// namespace: there, with nothing in this file deriving from them, MinGW's GCC 12 at -O2 turned
+// the calls through them into a jump to nowhere (and warned of an uninitialized value).
 namespace uia {
 // COM objects end through Release(), never through a destructor: IUnknown has none to make
 // virtual.
