@@ -8,7 +8,9 @@
 # root made with debootstrap from this machine's own Debian mirror, the README's test command
 # (./brivane test, which installs its packages), the Debian package check (./brivane package),
 # the static checks with Debian 13's tools (./brivane lint), then the built .deb installed with
-# apt and played end to end on Xvfb.
+# apt and played end to end on Xvfb, and the Windows zip's brivane.exe, which ./brivane windows
+# built before this step, read by a UI Automation client under Debian 13's Wine 10
+# (./brivane uia): Debian 12's Wine 8 has no UI Automation client.
 #
 # The debootstrapped root is kept in ${XDG_CACHE_HOME:-~/.cache}/brivane/debian13/, keyed by
 # the day's package lists (the InRelease files of trixie's suites); an older one is removed. Each
@@ -16,9 +18,19 @@
 # Its programs run in PID and mount namespaces of their own (with proc, sys, dev, dev/pts, a tmpfs
 # dev/shm and /tmp, and the machine's resolv.conf), so that none outlives the run, nor a mount.
 # ./brivane installs there without asking, as in CI: the root is a scratch copy.
-# Usage: .ci/debian13.sh (as root; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL pass on)
+# Usage: .ci/debian13.sh [uia] (as root; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL pass
+# on); with uia, the UI Automation reading alone, in a copy of the same root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+seule_uia=
+case "${1:-}" in
+'') ;;
+uia) seule_uia=1 ;;
+*)
+    echo "usage: .ci/debian13.sh [uia]" >&2
+    exit 2
+    ;;
+esac
 
 readonly publication=trixie
 dire() { printf 'debian13: %s\n' "$*" >&2; }
@@ -27,12 +39,22 @@ echouer() {
     exit 1
 }
 
+# What ./brivane windows built, for ./brivane uia: the zip a player downloads, the UI Automation
+# client, and what the tests expect of the window.
+windows=(build/windows/paquets/brivane-*-windows-x64.zip
+    build/windows/window/tests/windows/brivane_lecteur_uia.exe build/windows/window/tests/attentes.sh)
+for fichier in "${windows[@]}"; do
+    [ -f "$fichier" ] || echouer "no $fichier: run ./brivane windows first (.ci/run does, before this step)"
+done
+
 # On Debian 13 itself, the steps of .ci/run before this one were already Debian 13's (the
-# .deb is then not installed and played: that would install it on the machine itself).
+# .deb is then not installed and played: that would install it on the machine itself); only the
+# UI Automation reading, which needs its Wine, is left.
 codename_machine=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [ "$codename_machine" = "$publication" ]; then
     dire "this machine runs Debian 13 ($publication): .ci/run's steps were Debian 13's, no nested root"
-    exit 0
+    dire "./brivane uia"
+    exec ./brivane uia
 fi
 
 [ "$(id -u)" -eq 0 ] || echouer "run as root: debootstrap, mount and chroot need it"
@@ -162,14 +184,34 @@ dans_la_racine() {
         bash -euo pipefail -c "cd /root/brivane && $1"
 }
 
+# The Windows build's zip, client and expectations where ./brivane uia looks for them.
+uia() {
+    local fichier
+    for fichier in "${windows[@]}"; do
+        mkdir -p "$racine/root/brivane/$(dirname "$fichier")"
+        cp "$fichier" "$racine/root/brivane/$fichier"
+    done
+    dire "./brivane uia: the zip's brivane.exe read through UI Automation under Debian 13's Wine"
+    local debut_uia=$SECONDS
+    dans_la_racine './brivane uia'
+    dire "./brivane uia took $((SECONDS - debut_uia)) s"
+}
+
 dire "apt: the day's security updates"
 dans_la_racine 'apt-get -qq update && apt-get -qq -y upgrade >/dev/null'
+if [ -n "$seule_uia" ]; then
+    uia
+    [ -z "$(restes)" ] || echouer "processes were left running in the root: $(restes)"
+    dire "passed in $((SECONDS - debut)) s"
+    exit 0
+fi
 dire "$(dans_la_racine 'cat /etc/debian_version') : ./brivane test"
 dans_la_racine './brivane test'
 dire "./brivane package"
 dans_la_racine './brivane package'
 dire "./brivane lint, with Debian 13's clang-format, clang-tidy, clazy, shellcheck and reuse"
 dans_la_racine './brivane lint'
+uia
 dire "the built .deb installed with apt, then played end to end on Xvfb"
 # Xvfb is started here rather than by xvfb-run, which can wait forever for a ready signal that
 # came before it waited: -displayfd writes the display's number once it takes connections.
