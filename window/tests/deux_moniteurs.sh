@@ -35,9 +35,8 @@ lancer_le_gestionnaire "$@"
 # X Y W H, then left, right, top, bottom and where each starts and ends (_NET_WM_STRUT_PARTIAL).
 "$panneau" 1764 0 60 768 0 60 0 0 0 0 0 767 0 0 0 0 &
 "$panneau" 800 738 964 30 0 0 0 30 0 0 0 0 0 0 800 1763 &
-# shellcheck disable=SC2016 # expanded by the inner shell, at each try
-attendre "the panels are not managed" \
-    bash -c '[ "$(xprop -root _NET_CLIENT_LIST | tr , "\n" | grep -c 0x)" -ge 2 ]'
+panneaux_geres() { (($(x11 clients) >= 2)); }
+attendre "the panels are not managed" panneaux_geres
 
 lancer_le_jeu "$jeu"
 encadree "$fenetre" window
