@@ -95,7 +95,7 @@ echo "$nom: allowed actions: ${actions//$'\n'/ }"
 ailleurs() { [ "$(cadre "$1" | cut -d ' ' -f 1,2)" != "$2" ]; } # window $1 not at "$2"
 if grep -qx '_NET_WM_ACTION_RESIZE' <<<"$actions"; then
     echouer "the window manager allows resizing a window of fixed size"
-elif grep -qx '_NET_WM_ACTION_MAXIMIZE' <<<"$actions"; then
+elif grep -qE '^_NET_WM_ACTION_MAXIMIZE_(HORZ|VERT)$' <<<"$actions"; then
     # fvwm's default configuration reads no Motif hints and offers to maximize every window: a
     # window of fixed size keeps its size there, and goes to the work area's corner.
     wmctrl -i -r "$fenetre" -b add,maximized_vert,maximized_horz

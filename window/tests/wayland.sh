@@ -78,7 +78,7 @@ fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^$
 # What the window must hold: what x11.py reads (a command, and a field of it), then its value.
 while IFS='|' read -r lecture champ attendu; do
     lu=$(DISPLAY=$affichage x11 "$lecture" "$fenetre" ${champ:+"$champ"}) || true
-    echo "$lecture $champ: $lu"
+    echo "$lecture${champ:+ $champ}: $lu"
     [ "$lu" = "$attendu" ] || echouer "the X11 window's $lecture $champ is ${lu:-unset}, not $attendu"
 done <<LECTURES
 nom||$titre
