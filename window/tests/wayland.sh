@@ -79,7 +79,7 @@ fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^$
 while IFS='|' read -r lecture champ attendu; do
     lu=$(DISPLAY=$affichage x11 "$lecture" "$fenetre" ${champ:+"$champ"}) || true
     echo "$lecture${champ:+ $champ}: $lu"
-    [ "$lu" = "$attendu" ] || echouer "the X11 window's $lecture $champ is ${lu:-unset}, not $attendu"
+    [ "$lu" = "$attendu" ] || echouer "the X11 window's $lecture${champ:+ $champ} is ${lu:-unset}, not $attendu"
 done <<LECTURES
 nom||$titre
 indications|minimum|${taille[*]}
