@@ -31,10 +31,8 @@ version_windows=$5
 id_application=$6
 auteur="Les développeurs de Brivane"
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/echouer.sh"
 
 taille_kio=$(du -sk --apparent-size "$contenu" | cut -f1)
 # The exe's own FILEVERSION ("1, 2, 0, 0"), so that Windows Installer compares versions.

@@ -9,10 +9,8 @@
 # (attentes.sh) are sourced first. What they read of the X server, x11.py beside this file reads
 # through python3-xlib.
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/echouer.sh"
 
 x11() { "$(dirname "${BASH_SOURCE[0]}")/x11.py" "$@"; }
 

@@ -10,10 +10,8 @@ set -euo pipefail
 wrestool=$1
 jeu=$2
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/echouer.sh"
 
 liste=$("$wrestool" --list --type=24 "$jeu")
 if [ -z "$liste" ] || [ "$(wc -l <<<"$liste")" != 1 ]; then
