@@ -27,7 +27,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
 # The output's own monitor becomes the primary one, on the right; the other has no output.
 xrandr --setmonitor '*principal' 1024/271x768/203+800+0 screen
 xrandr --setmonitor gauche 800/211x600/158+0+0 none
-moniteurs=$(xrandr --listmonitors | sed -n 's/^Monitors: //p')
+moniteurs=$(x11 moniteurs)
 [ "$moniteurs" = 2 ] || echouer "$moniteurs monitors, not 2: start the X server with -noreset"
 
 lancer_le_gestionnaire "$@"

@@ -8,8 +8,9 @@
 window's client area in root coordinates, its frame (_NET_FRAME_EXTENTS), its size hints
 (WM_NORMAL_HINTS), its Motif hints, the actions the window manager allows on it, the window it is
 transient for, its title; the root window's size, whether a window manager has said it runs
-(_NET_SUPPORTING_WM_CHECK), how many windows it manages (_NET_CLIENT_LIST); and a window of its
-own, mapped to see whether the window manager frames it.
+(_NET_SUPPORTING_WM_CHECK), how many windows it manages (_NET_CLIENT_LIST), how many monitors
+RandR gives the screen; and a window of its own, mapped to see whether the window manager frames
+it.
 
 Each command prints one value (numbers separated by spaces) or exits with status 1, and a reason
 on stderr, when the value is not there (a property unset, a window gone). WINDOW is an X window
@@ -30,6 +31,7 @@ Usage: x11.py COMMAND [WINDOW] [FIELD]
   racine              width height of the root window
   gere                succeeds once _NET_SUPPORTING_WM_CHECK names a window
   clients             how many windows _NET_CLIENT_LIST holds (0 when it is unset)
+  moniteurs           how many monitors RandR's GetMonitors gives
   sonde_encadree      maps a 20 x 20 window of its own and succeeds if the window manager gives
                       it frame extents within 2 s
 """
@@ -38,6 +40,7 @@ import sys
 import time
 
 from Xlib import X, Xatom, display, error
+from Xlib.ext import randr
 
 # WM_SIZE_HINTS (ICCCM 4.1.2.3): which fields are set, and where each stands among the 18 values.
 US_POSITION, P_POSITION, P_MIN_SIZE, P_MAX_SIZE, P_WIN_GRAVITY = 1, 4, 16, 32, 512
@@ -140,6 +143,10 @@ def clients(ecran):
         return 0
 
 
+def moniteurs(ecran):
+    return len(randr.get_monitors(ecran.screen().root).monitors)
+
+
 def sonde_encadree(ecran):
     fenetre = ecran.screen().root.create_window(0, 0, 20, 20, 0, X.CopyFromParent)
     fenetre.set_wm_name("brivane-sonde")
@@ -180,6 +187,7 @@ def main(arguments):
     sans_fenetre = {"racine": lambda: (racine.get_geometry().width,
                                        racine.get_geometry().height),
                     "gere": lambda: gere(ecran), "clients": lambda: clients(ecran),
+                    "moniteurs": lambda: moniteurs(ecran),
                     "sonde_encadree": lambda: sonde_encadree(ecran)}
     d_une_fenetre = {"client": client, "bords": bords, "cadre": cadre, "motif": motif,
                      "actions": actions, "transitoire": transitoire, "nom": nom}
