@@ -21,6 +21,7 @@ import sys
 import tempfile
 import zipfile
 
+sys.dont_write_bytecode = True  # no __pycache__ in the sources
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 import tables_msi  # noqa: E402
 

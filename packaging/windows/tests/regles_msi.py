@@ -18,6 +18,7 @@ import subprocess
 import sys
 
 ici = pathlib.Path(__file__).resolve().parent
+sys.dont_write_bytecode = True  # no __pycache__ in the sources
 sys.path.insert(0, str(ici.parent))
 import tables_msi  # noqa: E402
 
