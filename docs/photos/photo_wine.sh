@@ -22,10 +22,8 @@ images=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$images"' EXIT
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/echouer.sh"
 
 "$wine" explorer /desktop=Brivane,640x400 "$jeu" &
 bureau=$(timeout 60 xdotool search --sync --name '^Brivane - Wine desktop$' | head -n 1) || true

@@ -13,6 +13,8 @@ if [ $# -eq 0 ] || [ $(($# % 2)) -ne 0 ]; then
     echo "usage: memes_octets.sh A1 B1 [A2 B2 …]" >&2
     exit 2
 fi
+# The MSI's summary, read through olefile.
+tables_msi=$(dirname "${BASH_SOURCE[0]}")/../windows/tables_msi.py
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 echecs=0
@@ -36,7 +38,7 @@ ou() { # a, b, and the copies compared
     *.zip) diff <(zipinfo -l "$1" | tail -n +3) <(zipinfo -l "$2" | tail -n +3) | head -n 20 || true ;;
     *.deb) diff <(dpkg-deb -c "$1"; dpkg-deb -I "$1") <(dpkg-deb -c "$2"; dpkg-deb -I "$2") |
         head -n 20 || true ;;
-    *.msi) diff <(msiinfo suminfo "$1") <(msiinfo suminfo "$2") | head -n 20 || true ;;
+    *.msi) diff <("$tables_msi" resume "$1") <("$tables_msi" resume "$2") | head -n 20 || true ;;
     esac
 }
 

@@ -9,10 +9,8 @@
 # Usage: verifier_paquet.sh BUILD (the folder where CPack left brivane_VERSION_ARCH.deb)
 set -euo pipefail
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/echouer.sh"
 
 paquets=("$1"/brivane_*.deb)
 if [ ${#paquets[@]} != 1 ] || [ ! -f "${paquets[0]}" ]; then

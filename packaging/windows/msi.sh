@@ -31,10 +31,8 @@ version_windows=$5
 id_application=$6
 auteur="Les développeurs de Brivane"
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/echouer.sh"
 
 taille_kio=$(du -sk --apparent-size "$contenu" | cut -f1)
 # The exe's own FILEVERSION ("1, 2, 0, 0"), so that Windows Installer compares versions.
@@ -96,7 +94,8 @@ done
 # ICE03: a file name that is not 8.3 is written "SHORT~1.EXT|long name". The short form is the
 # long one's first six letters and its extension's first three, numbered in each folder.
 declare -A pris
-while IFS=$'\t' read -r fichier composant nom _; do
+# shellcheck disable=SC2016 # the backquotes are SQL's, around names
+while IFS=$'\t' read -r fichier composant nom; do
     [[ "$nom" == *"|"* ]] && continue
     base=${nom%.*}
     extension=${nom##*.}
@@ -104,8 +103,8 @@ while IFS=$'\t' read -r fichier composant nom _; do
     if [[ "$nom" =~ ^[A-Za-z0-9_-]{1,8}(\.[A-Za-z0-9_-]{1,3})?$ ]]; then
         continue # already 8.3
     fi
-    dossier=$(msiinfo export "$msi" Component | tr -d '\r' |
-        awk -F'\t' -v c="$composant" '$1 == c {print $3}')
+    dossier=$("$ici/tables_msi.py" requete "$msi" \
+        "SELECT \`Directory_\` FROM \`Component\` WHERE \`Component\`='$composant'")
     racine=$(tr -cd 'A-Za-z0-9_-' <<<"$base" | LC_ALL=C tr '[:lower:]' '[:upper:]' | cut -c1-6)
     suffixe=$(tr -cd 'A-Za-z0-9_-' <<<"$extension" | LC_ALL=C tr '[:lower:]' '[:upper:]' | cut -c1-3)
     n=1
@@ -113,7 +112,7 @@ while IFS=$'\t' read -r fichier composant nom _; do
     pris[$dossier/$racine~$n]=1
     court=$racine~$n${suffixe:+.$suffixe}
     msibuild "$msi" -q "UPDATE \`File\` SET \`FileName\`='$court|$nom' WHERE \`File\`='$fichier'"
-done < <(msiinfo export "$msi" File | tr -d '\r' | tail -n +4)
+done < <("$ici/tables_msi.py" requete "$msi" 'SELECT `File`, `Component_`, `FileName` FROM `File`')
 
 # The product code, from the version and the whole package as it is now; then the package code,
 # from the package with its product code.

@@ -38,21 +38,7 @@ echo "no session bus: the game started none"
 # A bus where a desktop session has it.
 dbus-daemon --session --nofork --address="unix:path=$runtime/bus" &
 attendre "the session bus did not start" test -S "$runtime/bus"
-demander() { # a method of the bus itself, then its arguments
-    local methode=$1
-    shift
-    dbus-send --bus="unix:path=$runtime/bus" --print-reply --dest=org.freedesktop.DBus \
-        /org/freedesktop/DBus "org.freedesktop.DBus.$methode" "$@"
-}
-connecte() { # the process $1 has a connection on the bus
-    local nom
-    for nom in $(demander ListNames | sed -n 's/.*string "\(:[^"]*\)".*/\1/p'); do
-        if [ "$(demander GetConnectionUnixProcessID "string:$nom" | sed -n 's/.*uint32 //p')" = "$1" ]; then
-            return 0
-        fi
-    done
-    return 1
-}
+connecte() { "$(dirname "${BASH_SOURCE[0]}")/bus.py" "unix:path=$runtime/bus" "$1"; } # process $1
 lancer_le_jeu "${sans_bus[@]}" "$jeu"
 attendre "the game did not connect to the session bus at \$XDG_RUNTIME_DIR/bus" connecte "$pid"
 kill "$pid"

@@ -27,7 +27,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/outils_x11.sh"
 # The output's own monitor becomes the primary one, on the right; the other has no output.
 xrandr --setmonitor '*principal' 1024/271x768/203+800+0 screen
 xrandr --setmonitor gauche 800/211x600/158+0+0 none
-moniteurs=$(xrandr --listmonitors | sed -n 's/^Monitors: //p')
+moniteurs=$(x11 moniteurs)
 [ "$moniteurs" = 2 ] || echouer "$moniteurs monitors, not 2: start the X server with -noreset"
 
 lancer_le_gestionnaire "$@"
@@ -35,9 +35,8 @@ lancer_le_gestionnaire "$@"
 # X Y W H, then left, right, top, bottom and where each starts and ends (_NET_WM_STRUT_PARTIAL).
 "$panneau" 1764 0 60 768 0 60 0 0 0 0 0 767 0 0 0 0 &
 "$panneau" 800 738 964 30 0 0 0 30 0 0 0 0 0 0 800 1763 &
-# shellcheck disable=SC2016 # expanded by the inner shell, at each try
-attendre "the panels are not managed" \
-    bash -c '[ "$(xprop -root _NET_CLIENT_LIST | tr , "\n" | grep -c 0x)" -ge 2 ]'
+panneaux_geres() { (($(x11 clients) >= 2)); }
+attendre "the panels are not managed" panneaux_geres
 
 lancer_le_jeu "$jeu"
 encadree "$fenetre" window

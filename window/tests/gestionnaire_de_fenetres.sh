@@ -40,11 +40,11 @@ if [ -n "$sonde" ]; then
     read -r _ haut_exterieur _ _ _ haut_du_client < <("$sonde" cadre "$fenetre")
     haut_du_cadre=$((haut_du_client - haut_exterieur))
 else
-    haut_du_cadre=$(xprop -id "$fenetre" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | cut -d, -f3)
+    read -r _ _ haut_du_cadre _ < <(x11 bords "$fenetre")
 fi
 ((haut_du_cadre > 0)) || echouer "$nom drew no title bar (for KWin: kwin-style-breeze)"
 
-read -r largeur_ecran hauteur_ecran < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+read -r largeur_ecran hauteur_ecran < <(x11 racine)
 read -r gauche haut largeur hauteur < <(cadre "$fenetre")
 echo "$nom: frame $largeur x $hauteur at $gauche,$haut on a $largeur_ecran x $hauteur_ecran screen"
 
@@ -52,13 +52,13 @@ echo "$nom: frame $largeur x $hauteur at $gauche,$haut on a $largeur_ecran x $ha
 # client's corner with static gravity, the frame's with north-west gravity, the frame's middle
 # on the client's asked-for middle with centre gravity (within half a pixel, which it rounds).
 read -r cx cy lc hc < <(client "$fenetre")
-client="$cx, $cy"
-indications=$(xprop -id "$fenetre" WM_NORMAL_HINTS)
-demande=$(sed -n 's/.*specified location: //p' <<<"$indications")
-if grep -q "gravity: NorthWest" <<<"$indications"; then
-    client="$gauche, $haut"
-elif grep -q "gravity: Center" <<<"$indications"; then
-    read -r dx dy < <(tr -d , <<<"$demande")
+client="$cx $cy"
+demande=$(x11 indications "$fenetre" position) || echouer "the window asked for no place"
+gravite=$(x11 indications "$fenetre" gravite) || gravite=
+if [ "$gravite" = NorthWest ]; then
+    client="$gauche $haut"
+elif [ "$gravite" = Center ]; then
+    read -r dx dy <<<"$demande"
     ecart_x=$((2 * gauche + largeur - 2 * dx - lc))
     ecart_y=$((2 * haut + hauteur - 2 * dy - hc))
     if ((ecart_x * ecart_x <= 1 && ecart_y * ecart_y <= 1)); then
@@ -87,15 +87,15 @@ else
     exit 0
 fi
 
-indications_motif=$(xprop -id "$fenetre" -notype _MOTIF_WM_HINTS | sed -n 's/.*= //p')
+indications_motif=$(x11 motif "$fenetre") || true
 [ "$indications_motif" = "$motif" ] ||
-    echouer "Motif hints $indications_motif, not moving and closing only ($motif)"
-actions=$(xprop -id "$fenetre" -notype _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p')
-echo "$nom: allowed actions: ${actions:-none listed}"
+    echouer "Motif hints ${indications_motif:-none}, not moving and closing only ($motif)"
+actions=$(x11 actions "$fenetre" 2>/dev/null) || true
+echo "$nom: allowed actions: ${actions//$'\n'/ }"
 ailleurs() { [ "$(cadre "$1" | cut -d ' ' -f 1,2)" != "$2" ]; } # window $1 not at "$2"
-if grep -q '_NET_WM_ACTION_RESIZE' <<<"$actions"; then
+if grep -qx '_NET_WM_ACTION_RESIZE' <<<"$actions"; then
     echouer "the window manager allows resizing a window of fixed size"
-elif grep -q '_NET_WM_ACTION_MAXIMIZE' <<<"$actions"; then
+elif grep -qE '^_NET_WM_ACTION_MAXIMIZE_(HORZ|VERT)$' <<<"$actions"; then
     # fvwm's default configuration reads no Motif hints and offers to maximize every window: a
     # window of fixed size keeps its size there, and goes to the work area's corner.
     wmctrl -i -r "$fenetre" -b add,maximized_vert,maximized_horz
@@ -121,8 +121,8 @@ echo "$nom: moved, frame $largeur x $hauteur at $gauche,$haut"
 
 repondre_sans_rien
 # The window manager keeps the box over the game, and with it, as the box names the game.
-pour=$(xprop -id "$boite" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
-if [ -z "$pour" ] || (($(printf '%d' "$pour") != fenetre)); then
+pour=$(x11 transitoire "$boite") || true
+if [ -z "$pour" ] || ((pour != fenetre)); then
     echouer "the box is transient for ${pour:-no window}, not for the game ($fenetre)"
 fi
 encadree "$boite" box

@@ -6,12 +6,13 @@
 # What the X11 scripts share: a failure that says what went wrong, a wait on a condition rather
 # than a fixed sleep, the game started and its window found, and a window manager started for a
 # test. Sourced; $attente is how many seconds each step may take; the game's expectations
-# (attentes.sh) are sourced first.
+# (attentes.sh) are sourced first. What they read of the X server, x11.py beside this file reads
+# through python3-xlib.
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/echouer.sh"
+
+x11() { "$(dirname "${BASH_SOURCE[0]}")/x11.py" "$@"; }
 
 attendre() { # what, then a command that succeeds once it has happened
     # shellcheck disable=SC2154 # set by the script that sources this one
@@ -47,6 +48,7 @@ sans_fenetre_nommee() { # no visible window has the whole name $1
 # shellcheck disable=SC2154 # titre_motif: from attentes.sh
 lancer_le_jeu() {
     QT_QPA_PLATFORM=xcb "$@" &
+    # shellcheck disable=SC2034 # for the sourcing script
     pid=$!
     fenetre=$(fenetre_nommee "$titre_motif") || true
     [ -n "$fenetre" ] || echouer "the window did not appear"
@@ -66,22 +68,16 @@ repondre_sans_rien() {
 a_deux_pixels() { (($1 - $2 <= 4 && $2 - $1 <= 4)); }
 
 # "left top width height" of a window's client area.
-client() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }'
-}
+client() { x11 client "$1"; }
 
 # "left top width height" of a window's frame, from its client area and _NET_FRAME_EXTENTS;
 # with $sonde set, from the X tree, for a window manager that sets no _NET_FRAME_EXTENTS (twm).
 cadre() {
-    local x y l h g d a b
     if [ -n "${sonde:-}" ]; then
         "$sonde" cadre "$1" | cut -d ' ' -f 1-4
-        return
+    else
+        x11 cadre "$1"
     fi
-    read -r x y l h < <(client "$1")
-    read -r g d a b < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) || true
-    echo $((x - ${g:-0})) $((y - ${a:-0})) $((l + ${g:-0} + ${d:-0})) $((h + ${a:-0} + ${b:-0}))
 }
 
 # Succeeds when a window's frame stands where it stood at the last call for the same window:
@@ -101,30 +97,15 @@ encadree() {
     if [ -n "${sonde:-}" ]; then
         attendre "no frame around the $2" "$sonde" cadre "$1"
     else
-        attendre "no frame extents on the $2" bash -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q ="
+        attendre "no frame extents on the $2" x11 bords "$1"
     fi
     attendre "the window manager kept moving the $2" immobile "$1"
 }
 
 # The window manager's own check window is there before it manages the screen: a window of the
 # test's own, once framed, shows that it manages every window mapped from now on. A probe mapped
-# while the window manager was taking the screen may never be framed: then a new one.
-sonde_encadree() {
-    local journal=$XDG_RUNTIME_DIR/sonde.log sonde pid fin=$((SECONDS + 2))
-    xev -geometry 20x20 >"$journal" 2>&1 &
-    pid=$!
-    while [ "$SECONDS" -le "$fin" ]; do
-        sonde=$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$journal")
-        if [ -n "$sonde" ] && xprop -id "$sonde" _NET_FRAME_EXTENTS | grep -q =; then
-            kill "$pid"
-            return 0
-        fi
-        sleep 0.1
-    done
-    kill "$pid"
-    return 1
-}
-
+# while the window manager was taking the screen may never be framed: then a new one, as each
+# x11 sonde_encadree maps a window of its own.
 # Starts the window manager "$@" in a session of its own, so that the end takes everything it
 # started with it (dbus-run-session's bus, the services that bus started, KWin's helpers), in a
 # runtime folder of its own, removed at the end; returns once it frames new windows. Sets nom to
@@ -143,7 +124,7 @@ lancer_le_gestionnaire() {
     trap 'kill -- -$gestionnaire $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
     setsid "$@" >"$XDG_RUNTIME_DIR/gestionnaire.log" 2>&1 &
     gestionnaire=$!
-    local lance=(bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"')
+    local lance=(x11 gere)
     if [ -n "${sonde:-}" ]; then
         lance=(timeout 2 "$sonde" gere)
     fi
@@ -152,5 +133,5 @@ lancer_le_gestionnaire() {
         sed 's/^/  /' "$XDG_RUNTIME_DIR/gestionnaire.log" >&2
         exit 1
     fi
-    [ -n "${sonde:-}" ] || attendre "the window manager $nom does not frame new windows" sonde_encadree
+    [ -n "${sonde:-}" ] || attendre "the window manager $nom does not frame new windows" x11 sonde_encadree
 }

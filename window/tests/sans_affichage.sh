@@ -14,10 +14,8 @@ set -euo pipefail
 jeu=$1
 wayland_installe=$2
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/echouer.sh"
 
 # The kinds of failure, as the game says them.
 declare -A genres=(

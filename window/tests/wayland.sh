@@ -75,15 +75,18 @@ pid=$!
 fenetre=$(DISPLAY=$affichage timeout "$attente" xdotool search --sync --name "^$titre_motif\$" |
     head -n 1) || true
 [ -n "$fenetre" ] || echouer "no X11 window on $affichage"
-proprietes=$(DISPLAY=$affichage xprop -id "$fenetre" _NET_WM_NAME WM_NORMAL_HINTS _MOTIF_WM_HINTS)
-echo "$proprietes"
-for attendu in "_NET_WM_NAME(UTF8_STRING) = \"$titre\"" \
-    "program specified minimum size: ${taille[0]} by ${taille[1]}" \
-    "program specified maximum size: ${taille[0]} by ${taille[1]}" \
-    "specified location: ${centre[0]}, ${centre[1]}" \
-    "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = $motif"; do
-    grep -qF "$attendu" <<<"$proprietes" || echouer "the X11 window lacks: $attendu"
-done
+# What the window must hold: what x11.py reads (a command, and a field of it), then its value.
+while IFS='|' read -r lecture champ attendu; do
+    lu=$(DISPLAY=$affichage x11 "$lecture" "$fenetre" ${champ:+"$champ"}) || true
+    echo "$lecture${champ:+ $champ}: $lu"
+    [ "$lu" = "$attendu" ] || echouer "the X11 window's $lecture${champ:+ $champ} is ${lu:-unset}, not $attendu"
+done <<LECTURES
+nom||$titre
+indications|minimum|${taille[*]}
+indications|maximum|${taille[*]}
+indications|position|${centre[*]}
+motif||$motif
+LECTURES
 kill "$pid"
 echo "XWayland: the game's window is an X11 window with the close box alone, fixed and placed"
 

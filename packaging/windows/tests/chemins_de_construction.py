@@ -21,6 +21,10 @@ import sys
 import tempfile
 import zipfile
 
+sys.dont_write_bytecode = True  # no __pycache__ in the sources
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+import tables_msi  # noqa: E402
+
 
 def formes(dossier):
     """The byte strings under which a program or a package would hold the folder."""
@@ -75,12 +79,13 @@ def main():
         for fichier in installes:
             chercher(f"{msi.name}:{fichier.relative_to(travail)}", fichier.read_bytes(), aiguilles,
                      trouves)
-        tables = subprocess.run(["msiinfo", "tables", str(msi)], check=True, capture_output=True,
-                                text=True).stdout.split()
+        # Each table's rows, read through libmsi, as the text of their fields.
+        base = tables_msi.ouvrir(msi)
+        tables = sorted(tables_msi.tables(base))
         for table in tables:
-            export = subprocess.run(["msiinfo", "export", str(msi), table], check=True,
-                                    capture_output=True).stdout
-            chercher(f"{msi.name}:{table} table", export, aiguilles, trouves)
+            texte = "\n".join("\t".join("" if c is None else str(c) for c in ligne)
+                              for ligne in tables_msi.table(base, table))
+            chercher(f"{msi.name}:{table} table", texte.encode(), aiguilles, trouves)
 
     if trouves:
         print("\n".join(f"FAILED: {t}" for t in trouves), file=sys.stderr)

@@ -9,10 +9,8 @@
 # Usage: elagage_cache_qt.sh ELAGUER_CACHE_QT.SH
 set -euo pipefail
 elaguer=$1
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/echouer.sh"
 cache=$(mktemp -d)
 trap 'rm -rf "$cache"' EXIT
 

@@ -24,10 +24,8 @@ export WINEDEBUG=-all
 # shellcheck source-path=SCRIPTDIR source=../../../wine/prefixe.sh
 source "$outils/prefixe.sh"
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/echouer.sh"
 
 rm -rf "$WINEPREFIX"
 preparer_le_prefixe

@@ -28,10 +28,8 @@ export WINEDEBUG=-all
 # shellcheck source-path=SCRIPTDIR/../../../wine source=prefixe.sh
 source "$outils/prefixe.sh"
 
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/echouer.sh"
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"; "$wineserver" -k 2>/dev/null || true' EXIT

@@ -13,10 +13,8 @@ set -euo pipefail
 jeu=$1
 zip_=$2
 msi=$3
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/echouer.sh"
 
 # id, then an extended regular expression over the exe's symbol names.
 composants=$(

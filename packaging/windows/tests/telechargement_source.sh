@@ -16,10 +16,8 @@ archive=$1
 qt=$2
 traduction=$3
 racine=$4
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/echouer.sh"
 
 propre=$(mktemp -d)
 trap 'rm -rf "$propre"' EXIT

@@ -14,10 +14,8 @@ source=$1
 qt=$2
 dossier=$3
 generateur=$4
-echouer() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../../cmake/echouer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/echouer.sh"
 
 propres=(LGPL-3.0-only.txt BRIVANE-QT-SOURCE.txt attributions source-debian)
 rm -rf "$dossier"
