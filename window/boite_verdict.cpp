@@ -5,7 +5,7 @@
 #include "boite_verdict.h"
 
 #include "placement.h"
-#include "zone_de_travail.h"
+#include "plateforme.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

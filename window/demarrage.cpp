@@ -4,17 +4,12 @@
 
 #include "demarrage.h"
 
-#ifdef BRIVANE_X11
-#include "fermeture_x11.h"
-#endif
 #include "form1.h"
 #include "identite.h"
 #include "placement.h"
-#include "zone_de_travail.h"
+#include "plateforme.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
@@ -25,21 +20,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
-
-#ifdef Q_OS_WIN
-#include <shobjidl.h> // SetCurrentProcessExplicitAppUserModelID
-#endif
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace brivane {
 
@@ -55,57 +39,11 @@ std::optional<std::string> plateformeVoulue(const Session& session) {
     return session.x11 ? "xcb" : "wayland";
 }
 
-void choisirPlateforme(std::span<char* const> arguments) {
-#ifdef BRIVANE_X11
-    const bool argumentPlateforme =
-        std::any_of(arguments.begin(), arguments.end(), [](const char* argument) {
-            const std::string_view texte(argument);
-            return texte == "-platform" || texte == "--platform" ||
-                   texte.starts_with("-platform=") || texte.starts_with("--platform=");
-        });
-    const Session session{argumentPlateforme || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"),
-                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
-                          !qEnvironmentVariableIsEmpty("DISPLAY")};
-    if (const auto plateforme = plateformeVoulue(session)) {
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*plateforme));
-    }
-#else
-    // Without X11 there is nothing to choose: Qt's own choice stands.
-    (void)arguments;
-#endif
-}
-
-// Qt's accessibility bridge asks the session bus whether a screen reader's bus is there. With
-// no bus address and no bus at $XDG_RUNTIME_DIR/bus, libdbus would autolaunch a dbus-daemon
-// that outlives the game and writes ~/.dbus: the game then names an address that reaches no
-// bus and starts nothing. A desktop with a screen reader always has a bus, which Qt then uses.
-void neLancerAucunBusDeSession() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
-        return;
-    }
-    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !runtime.isEmpty()) {
-        std::error_code erreur;
-        if (std::filesystem::is_socket(runtime.toStdString() + "/bus", erreur)) {
-            return; // libdbus's own choice when no address is set
-        }
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-#endif
-}
-
-// On Linux, Qt's translations are where Qt says (Debian's qt6-translations-l10n). On Windows the
-// exe carries its own, as a resource: Qt's translations folder is beside the exe there, a folder
-// that whoever unzipped the game may let others write to, so nothing is read from the disk.
+// Qt's French translation is where the platform keeps it (plateforme.h).
 std::unique_ptr<QTranslator> traduireLesTextesDeQt() {
     auto traduction = std::make_unique<QTranslator>();
-#ifdef Q_OS_WIN
-    const bool chargee = traduction->load(QStringLiteral(":/traductions/qtbase_fr.qm"));
-#else
-    const bool chargee = traduction->load(QStringLiteral("qtbase_fr"),
-                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-#endif
-    if (!chargee || !QCoreApplication::installTranslator(traduction.get())) {
+    if (!chargerLaTraductionDeQt(*traduction) ||
+        !QCoreApplication::installTranslator(traduction.get())) {
         return nullptr;
     }
     return traduction;
@@ -375,51 +313,11 @@ void surMessageDuDemarrage(QtMsgType type, const QMessageLogContext& contexte,
     std::_Exit(EXIT_FAILURE);
 }
 
-// Qt 6.4's start looks for flatpak-info in the runtime folder (checkNeedPortalSupport, in
-// QGuiApplicationPrivate::createPlatformIntegration), and QStandardPaths, without
-// XDG_RUNTIME_DIR, makes $TMPDIR/runtime-$USER to answer, with a warning; the game writes no
-// file, and the empty folder would outlive it. Qt 6.8 looks for /.flatpak-info instead. The
-// game takes the folder away again, when Qt made it during this start and left it empty.
-// Not on Windows, where Qt asks for no such folder: std::filesystem would take the exe past its
-// size goal and bring in imports it has no other use for.
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-class DossierDExecution {
-public:
-    DossierDExecution() {
-        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            return;
-        }
-        const passwd* const compte = getpwuid(geteuid());
-        if (compte == nullptr) {
-            return; // Qt names the folder after the user, which the game cannot tell
-        }
-        // As Qt names it.
-        chemin_ = std::filesystem::path(QDir::tempPath().toStdString()) /
-                  (std::string("runtime-") + compte->pw_name);
-        std::error_code erreur;
-        if (std::filesystem::symlink_status(chemin_, erreur).type() !=
-            std::filesystem::file_type::not_found) {
-            chemin_.clear(); // there before the game: not the game's to take away
-        }
-    }
-    // Removes only an empty folder, and only its own: a program that put something there
-    // since keeps it. Says whether it did.
-    [[nodiscard]] bool enleverSiQtLAFait() const {
-        std::error_code erreur;
-        return !chemin_.empty() &&
-               std::filesystem::is_directory(std::filesystem::symlink_status(chemin_, erreur)) &&
-               std::filesystem::is_empty(chemin_, erreur) &&
-               std::filesystem::remove(chemin_, erreur);
-    }
-
-private:
-    std::filesystem::path chemin_;
-};
-
+// The warning of Qt 6.4's QStandardPaths as it makes a runtime folder
+// (surveillerLeDossierDExecution, plateforme.h).
 bool avertissementDuDossierDExecution(const LigneDeQt& ligne) {
     return ligne.texte.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ");
 }
-#endif
 
 // The application, or the end of the program with a plain message when Qt cannot start.
 class ApplicationOuMessage {
@@ -428,12 +326,10 @@ public:
         : avant_(installer(std::move(demande)))
         , application_(argc, argv) {
         qInstallMessageHandler(avant_);
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-        if (dossier_.enleverSiQtLAFait()) {
+        if (enleverLeDossierDExecution_()) {
             // The folder that it warns of is gone again.
             std::erase_if(enCours.lignes, avertissementDuDossierDExecution);
         }
-#endif
         direLesLignesDeQt();
         enCours = {};
     }
@@ -446,21 +342,13 @@ private:
         return enCours.gestionnaireDeQt;
     }
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    DossierDExecution dossier_; // before the application, which makes the folder
-#endif
+    // Before the application, which makes the folder.
+    std::function<bool()> enleverLeDossierDExecution_ = surveillerLeDossierDExecution();
     QtMessageHandler avant_;
     QApplication application_;
 };
 
 } // namespace
-
-void prendreLIdentiteDeLApplication() {
-#ifdef Q_OS_WIN
-    // Without it Windows makes an id from the exe's path, which a shortcut does not carry.
-    (void)SetCurrentProcessExplicitAppUserModelID(identite::idApplication);
-#endif
-}
 
 int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& avantDAfficher) {
     const std::span arguments(argv, static_cast<std::size_t>(argc));
@@ -479,11 +367,7 @@ int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& ava
         avantDAfficher(fenetre);
     }
     montrerAuCentre(fenetre);
-#ifdef BRIVANE_X11
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        fermerMemeSousUneBoiteX11(fenetre);
-    }
-#endif
+    fermerMemeSousUneBoite(fenetre);
     return QApplication::exec();
 }
 

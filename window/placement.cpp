@@ -4,7 +4,7 @@
 
 #include "placement.h"
 
-#include "cadre.h"
+#include "plateforme.h"
 
 #include <QWidget>
 

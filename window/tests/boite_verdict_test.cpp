@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "boite_verdict.h"
+#include "plateforme.h"
 
 #include <QApplication>
 #include <QMessageBox>
