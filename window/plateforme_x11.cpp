@@ -167,15 +167,20 @@ QRect zoneDeTravail(const QScreen& ecran) {
 namespace {
 
 // Qt 6.8's X11 platform keeps a weak pointer to every window that it has shown as transient for
-// another, in that other's list, and empties the list only when that window gets a new X window:
-// each box added one to the game window's list, for the game's whole life. Under X11 the box is
-// transient for a stand-in instead, a Qt window over the game's own X window that goes with the
-// box, so that the window manager reads the same WM_TRANSIENT_FOR and Qt's list goes too.
+// another, in that other's list, and empties the list only when that window gets a new X window
+// (QXcbWindow::registerWmTransientForChild and m_wmTransientForChildren, in 6.8.2's source; 6.4.2
+// has no such list): each box added one to the game window's list, for the game's whole life.
+// No Qt bug report is known for it. Under X11 the box is transient for a stand-in instead, a Qt
+// window over the game's own X window that goes with the box, so that the window manager reads
+// the same WM_TRANSIENT_FOR and Qt's list goes too. Only from Qt 6.5 on: 6.4.2 has no such list,
+// and which later version brought it is not known here (where there is none, the stand-in is
+// harmless).
 // Qt makes a box's window, transient for the game's, as it shows it: the stand-in takes the
 // game's place at the box's first show event, which comes before Qt maps the window. (Made
 // earlier with QWidget::winId, the box would be marked as a native widget, and Qt would then
 // give every control of the game, its parent, a native X window of its own for the rest of the
 // run.)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 class TransitoirePourUneDoublure final : public QObject {
 public:
     TransitoirePourUneDoublure(QMessageBox& boite, QWindow& doublure)
@@ -210,6 +215,12 @@ std::unique_ptr<QWindow> rendreTransitoirePourUneDoublure(QMessageBox& boite, co
     new TransitoirePourUneDoublure(boite, *doublure); // owned by the box
     return doublure;
 }
+#else
+std::unique_ptr<QWindow> rendreTransitoirePourUneDoublure(QMessageBox& /*boite*/,
+                                                          const QWidget& /*jeu*/) {
+    return nullptr; // Qt keeps no list of transient windows
+}
+#endif
 
 } // namespace
 
