@@ -333,17 +333,15 @@ private:
     // that is there. What did fail, the display, the game names itself. Both lines are told
     // apart by their words alone: Qt gives no other sign of them.
     bool ligneTrompeuse(const LigneDeQt& ligne) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) {
+            return false; // Qt 6.4 says no such thing
+        }
         if (ligne.categorie == "qt.qpa.xcb" &&
             ligne.texte.startsWith(u"could not connect to display")) {
             xcbSansAffichage_ = true;
         }
         return xcbSansAffichage_ && ligne.categorie == "qt.qpa.plugin" &&
                ligne.texte.contains(u"xcb-cursor0");
-#else
-        (void)ligne;
-        return false;
-#endif
     }
 
     // Qt's lines, as Qt would have told them. When the start fails, the game's own message says
