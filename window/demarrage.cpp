@@ -86,10 +86,11 @@ namespace {
 
 // Qt's own words, which tell its failures apart: a plugin that is not there, one that was
 // found but did not start (init_platform, in qguiapplication.cpp), and the xcb and Wayland
-// plugins' word that no display answered (QXcbBasicConnection's constructor; QtWayland's
-// display). Matching them is the only way: Qt ends a failed start with qFatal, and no API says
-// which plugin failed or why. The same words in Qt 6.4.2 and 6.8.2, which the test of the
-// starts without a display (window/tests/sans_affichage.sh) runs against on Debian 12 and 13.
+// plugins' word that no display answered (QXcbBasicConnection's constructor, and the Wayland
+// plugin's). Matching them is the only way: Qt ends a failed start with qFatal, and no API says
+// which plugin failed or why. qtbase's words read the same in 6.4.2's source and 6.8.2's; the
+// test of the starts without a display (window/tests/sans_affichage.sh) checks them all against
+// the real Qt, on Debian 12 and on Debian 13.
 constexpr std::string_view pluginIntrouvable = "Could not find the Qt platform plugin ";
 constexpr std::string_view pluginEnEchec = "Could not load the Qt platform plugin ";
 constexpr std::string_view x11Injoignable = "could not connect to display";

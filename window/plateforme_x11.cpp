@@ -94,16 +94,15 @@ void prendreLIdentiteDeLApplication() {}
 // file, and the empty folder would outlive it. Qt 6.8 looks for /.flatpak-info instead. The
 // game takes the folder away again, when Qt made it during this start and left it empty.
 std::function<bool()> surveillerLeDossierDExecution() {
+    const auto rienAEnlever = [] {
+        return false;
+    };
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        return [] {
-            return false;
-        };
+        return rienAEnlever;
     }
     const passwd* const compte = getpwuid(geteuid());
     if (compte == nullptr) {
-        return [] {
-            return false;
-        }; // Qt names the folder after the user, which the game cannot tell
+        return rienAEnlever; // Qt names the folder after the user, which the game cannot tell
     }
     // As Qt names it.
     std::filesystem::path chemin = std::filesystem::path(QDir::tempPath().toStdString()) /
@@ -111,9 +110,7 @@ std::function<bool()> surveillerLeDossierDExecution() {
     std::error_code absent;
     if (std::filesystem::symlink_status(chemin, absent).type() !=
         std::filesystem::file_type::not_found) {
-        return [] {
-            return false;
-        }; // there before the game: not the game's to take away
+        return rienAEnlever; // there before the game: not the game's to take away
     }
     // Removes only an empty folder, and only its own: a program that put something there since
     // keeps it.
