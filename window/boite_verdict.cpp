@@ -5,7 +5,7 @@
 #include "boite_verdict.h"
 
 #include "placement.h"
-#include "zone_de_travail.h"
+#include "plateforme.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -32,8 +32,14 @@ QMessageBox::Icon iconeQt(Icone icone) {
     return QMessageBox::Warning;
 }
 
-// The application's style, each of whose icons is made once. Qt 6.8 loads a new icon's images
-// afresh from its files, so that every box's icons would add their own entries to the cache.
+// The application's style, each of whose icons is made once: a workaround for Qt 6.4 and 6.8
+// alike. Every new icon from Qt's style reads its images afresh, and QPixmapCache keys what it
+// draws of them by those images' own cacheKey(), so that every box's icons added entries of
+// their own to the cache. Qt 6.8 makes each standard icon anew from its PNG files
+// (QCommonStylePrivate::iconFromResourceTheme, on every platform); Qt 6.4 does so on X11, where
+// the desktop theme gives the OK button an icon from the icon theme (QIcon::fromTheme, whose
+// PixmapEntry::pixmap in qiconloader.cpp loads the file for each new icon). No Qt bug report is
+// known for it.
 class StyleDesBoites final : public QProxyStyle {
 public:
     // A style of the application's kind of its own: a proxy owns the style it stands for.

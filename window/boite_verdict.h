@@ -6,7 +6,6 @@
 
 #include "drill/verdict.h"
 
-#include <functional>
 #include <memory>
 
 class QMessageBox;
@@ -25,11 +24,5 @@ std::unique_ptr<QStyle> creerStyleDesBoites();
 // Like any child widget it belongs to parent; once dismissed it deletes itself, so that a game
 // makes no pile of old boxes.
 QMessageBox* creerBoiteVerdict(QWidget& parent, const Verdict& verdict, QStyle& style);
-
-// The game's real verdict box, for Form1's montrerVerdict: modal over the parent's window, one
-// OK button; it returns once the player has dismissed the box. Windows shows its own box
-// (boite_verdict_windows.cpp), elsewhere Qt's (boite_verdict_qt.cpp). Each call gives a link
-// of its own, which owns what all the boxes it shows share.
-std::function<void(QWidget& parent, const Verdict&)> boiteVerdictDuJeu();
 
 } // namespace brivane

@@ -4,17 +4,12 @@
 
 #include "demarrage.h"
 
-#ifdef BRIVANE_X11
-#include "fermeture_x11.h"
-#endif
 #include "form1.h"
 #include "identite.h"
 #include "placement.h"
-#include "zone_de_travail.h"
+#include "plateforme.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
@@ -25,21 +20,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
-#include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
-
-#ifdef Q_OS_WIN
-#include <shobjidl.h> // SetCurrentProcessExplicitAppUserModelID
-#endif
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace brivane {
 
@@ -55,57 +41,11 @@ std::optional<std::string> plateformeVoulue(const Session& session) {
     return session.x11 ? "xcb" : "wayland";
 }
 
-void choisirPlateforme(std::span<char* const> arguments) {
-#ifdef BRIVANE_X11
-    const bool argumentPlateforme =
-        std::any_of(arguments.begin(), arguments.end(), [](const char* argument) {
-            const std::string_view texte(argument);
-            return texte == "-platform" || texte == "--platform" ||
-                   texte.starts_with("-platform=") || texte.starts_with("--platform=");
-        });
-    const Session session{argumentPlateforme || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"),
-                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
-                          !qEnvironmentVariableIsEmpty("DISPLAY")};
-    if (const auto plateforme = plateformeVoulue(session)) {
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*plateforme));
-    }
-#else
-    // Without X11 there is nothing to choose: Qt's own choice stands.
-    (void)arguments;
-#endif
-}
-
-// Qt's accessibility bridge asks the session bus whether a screen reader's bus is there. With
-// no bus address and no bus at $XDG_RUNTIME_DIR/bus, libdbus would autolaunch a dbus-daemon
-// that outlives the game and writes ~/.dbus: the game then names an address that reaches no
-// bus and starts nothing. A desktop with a screen reader always has a bus, which Qt then uses.
-void neLancerAucunBusDeSession() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
-        return;
-    }
-    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !runtime.isEmpty()) {
-        std::error_code erreur;
-        if (std::filesystem::is_socket(runtime.toStdString() + "/bus", erreur)) {
-            return; // libdbus's own choice when no address is set
-        }
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-#endif
-}
-
-// On Linux, Qt's translations are where Qt says (Debian's qt6-translations-l10n). On Windows the
-// exe carries its own, as a resource: Qt's translations folder is beside the exe there, a folder
-// that whoever unzipped the game may let others write to, so nothing is read from the disk.
+// Qt's French translation is where the platform keeps it (plateforme.h).
 std::unique_ptr<QTranslator> traduireLesTextesDeQt() {
     auto traduction = std::make_unique<QTranslator>();
-#ifdef Q_OS_WIN
-    const bool chargee = traduction->load(QStringLiteral(":/traductions/qtbase_fr.qm"));
-#else
-    const bool chargee = traduction->load(QStringLiteral("qtbase_fr"),
-                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-#endif
-    if (!chargee || !QCoreApplication::installTranslator(traduction.get())) {
+    if (!chargerLaTraductionDeQt(*traduction) ||
+        !QCoreApplication::installTranslator(traduction.get())) {
         return nullptr;
     }
     return traduction;
@@ -145,9 +85,12 @@ DemandeDuJoueur demandeDuJoueur(std::span<char* const> arguments) {
 namespace {
 
 // Qt's own words, which tell its failures apart: a plugin that is not there, one that was
-// found but did not start, and the xcb and Wayland plugins' word that no display answered.
-// Matching them is the only way: Qt ends a failed start with qFatal, and no API says which
-// plugin failed or why. The same words in Qt 6.4 and 6.8.
+// found but did not start (init_platform, in qguiapplication.cpp), and the xcb and Wayland
+// plugins' word that no display answered (QXcbBasicConnection's constructor, and the Wayland
+// plugin's). Matching them is the only way: Qt ends a failed start with qFatal, and no API says
+// which plugin failed or why. qtbase's words read the same in 6.4.2's source and 6.8.2's; the
+// test of the starts without a display (window/tests/sans_affichage.sh) checks them all against
+// the real Qt, on Debian 12 and on Debian 13.
 constexpr std::string_view pluginIntrouvable = "Could not find the Qt platform plugin ";
 constexpr std::string_view pluginEnEchec = "Could not load the Qt platform plugin ";
 constexpr std::string_view x11Injoignable = "could not connect to display";
@@ -303,164 +246,149 @@ struct LigneDeQt {
     QString texte;
 };
 
-// What Qt has said so far during the start; the message handler has no other way to reach it.
-struct DemarrageEnCours {
-    QtMessageHandler gestionnaireDeQt = nullptr;
-    EchecDuDemarrage echec;
-    std::vector<LigneDeQt> lignes;
-    bool xcbSansAffichage = false;
-};
-DemarrageEnCours enCours; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-// Qt 6.5 and later follow any failed start of the X11 plugin with "xcb-cursor0 or
-// libxcb-cursor0 is needed". Once the plugin has said that it could not connect to the display,
-// it was loaded, and libxcb-cursor with it, since it links it: the line would send the player
-// after a library that is there. What did fail, the display, the game names itself.
-bool ligneTrompeuse(const LigneDeQt& ligne) {
-    if (ligne.categorie == "qt.qpa.xcb" &&
-        ligne.texte.startsWith(u"could not connect to display")) {
-        enCours.xcbSansAffichage = true;
-    }
-    return enCours.xcbSansAffichage && ligne.categorie == "qt.qpa.plugin" &&
-           ligne.texte.contains(u"xcb-cursor0");
-}
-
-void dire(const LigneDeQt& ligne) {
-    const QMessageLogContext contexte(ligne.fichier.c_str(), ligne.ligne, ligne.fonction.c_str(),
-                                      ligne.categorie.c_str());
-    enCours.gestionnaireDeQt(ligne.type, contexte, ligne.texte);
-}
-
-// Qt's lines are told once the start has gone through, as Qt would have told them. When it
-// fails, the game's own message says what failed, in French: Qt's English lines for the same
-// failure are left out, unless the player asked Qt for its own account of its start.
-void direLesLignesDeQt() {
-    for (const LigneDeQt& ligne : enCours.lignes) {
-        if (!ligneTrompeuse(ligne)) {
-            dire(ligne);
-        }
-    }
-    enCours.lignes.clear();
-}
-
 bool qtRaconteSonDemarrage() {
     const QByteArray plugins = qgetenv("QT_DEBUG_PLUGINS");
     return (!plugins.isEmpty() && plugins != "0") ||
            !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
 }
 
-// A fatal message during the start would abort with a core and tell the player to reinstall.
-// The player is told instead what went wrong, from what Qt said before, and the game ends as
-// a failed command does.
-void surMessageDuDemarrage(QtMsgType type, const QMessageLogContext& contexte,
-                           const QString& message) {
-    if (type != QtFatalMsg) {
-        enCours.echec.avertissements.push_back(message.toStdString());
-        const auto texte = [](const char* c) {
-            return c != nullptr ? std::string(c) : std::string();
-        };
-        enCours.lignes.push_back({type, texte(contexte.category), texte(contexte.file),
-                                  texte(contexte.function), contexte.line, message});
-        return;
-    }
-    if (qtRaconteSonDemarrage()) {
-        direLesLignesDeQt();
-    }
-    EchecDuDemarrage& echec = enCours.echec;
-    echec.messageFatal = message.toStdString();
-    echec.display = variable("DISPLAY");
-    echec.waylandDisplay = variable("WAYLAND_DISPLAY");
-    std::fputs(messageDEchec(echec).c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
-}
-
-// Qt 6.4's start looks for flatpak-info in the runtime folder (checkNeedPortalSupport, in
-// QGuiApplicationPrivate::createPlatformIntegration), and QStandardPaths, without
-// XDG_RUNTIME_DIR, makes $TMPDIR/runtime-$USER to answer, with a warning; the game writes no
-// file, and the empty folder would outlive it. Qt 6.8 looks for /.flatpak-info instead. The
-// game takes the folder away again, when Qt made it during this start and left it empty.
-// Not on Windows, where Qt asks for no such folder: std::filesystem would take the exe past its
-// size goal and bring in imports it has no other use for.
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-class DossierDExecution {
-public:
-    DossierDExecution() {
-        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            return;
-        }
-        const passwd* const compte = getpwuid(geteuid());
-        if (compte == nullptr) {
-            return; // Qt names the folder after the user, which the game cannot tell
-        }
-        // As Qt names it.
-        chemin_ = std::filesystem::path(QDir::tempPath().toStdString()) /
-                  (std::string("runtime-") + compte->pw_name);
-        std::error_code erreur;
-        if (std::filesystem::symlink_status(chemin_, erreur).type() !=
-            std::filesystem::file_type::not_found) {
-            chemin_.clear(); // there before the game: not the game's to take away
-        }
-    }
-    // Removes only an empty folder, and only its own: a program that put something there
-    // since keeps it. Says whether it did.
-    [[nodiscard]] bool enleverSiQtLAFait() const {
-        std::error_code erreur;
-        return !chemin_.empty() &&
-               std::filesystem::is_directory(std::filesystem::symlink_status(chemin_, erreur)) &&
-               std::filesystem::is_empty(chemin_, erreur) &&
-               std::filesystem::remove(chemin_, erreur);
-    }
-
-private:
-    std::filesystem::path chemin_;
-};
-
+// The warning of Qt 6.4's QStandardPaths as it makes a runtime folder
+// (surveillerLeDossierDExecution, plateforme.h), in qstandardpaths_unix.cpp: Qt says it in no
+// other way.
 bool avertissementDuDossierDExecution(const LigneDeQt& ligne) {
     return ligne.texte.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ");
 }
-#endif
 
-// The application, or the end of the program with a plain message when Qt cannot start.
-class ApplicationOuMessage {
+// Listens to what Qt says while the QApplication is being built, from its construction to
+// terminer(): Qt's lines are kept, to be told once the start has gone through, as Qt would have
+// told them; a fatal message ends the program with the game's own account of what failed. A
+// message handler is a plain function, with no room for an object: it reaches the one listener
+// through enCours_, which the listener sets for its own lifetime and no longer.
+class EcouteDuDemarrage {
 public:
-    ApplicationOuMessage(int& argc, char** argv, DemandeDuJoueur demande)
-        : avant_(installer(std::move(demande)))
-        , application_(argc, argv) {
-        qInstallMessageHandler(avant_);
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-        if (dossier_.enleverSiQtLAFait()) {
+    explicit EcouteDuDemarrage(DemandeDuJoueur demande)
+        : enleverLeDossierDExecution_(surveillerLeDossierDExecution()) {
+        echec_.demande = std::move(demande);
+        enCours_ = this;
+        gestionnaireDeQt_ = qInstallMessageHandler(surMessage);
+    }
+    ~EcouteDuDemarrage() { rendreLaMain(); }
+    EcouteDuDemarrage(const EcouteDuDemarrage&) = delete;
+    EcouteDuDemarrage& operator=(const EcouteDuDemarrage&) = delete;
+    EcouteDuDemarrage(EcouteDuDemarrage&&) = delete;
+    EcouteDuDemarrage& operator=(EcouteDuDemarrage&&) = delete;
+
+protected:
+    // Once the QApplication exists: Qt's own handler again, and Qt's lines told.
+    void terminer() {
+        rendreLaMain();
+        if (enleverLeDossierDExecution_()) {
             // The folder that it warns of is gone again.
-            std::erase_if(enCours.lignes, avertissementDuDossierDExecution);
+            std::erase_if(lignes_, avertissementDuDossierDExecution);
         }
-#endif
         direLesLignesDeQt();
-        enCours = {};
     }
 
 private:
-    static QtMessageHandler installer(DemandeDuJoueur demande) {
-        enCours = {};
-        enCours.echec.demande = std::move(demande);
-        enCours.gestionnaireDeQt = qInstallMessageHandler(surMessageDuDemarrage);
-        return enCours.gestionnaireDeQt;
+    void rendreLaMain() {
+        if (enCours_ == this) {
+            qInstallMessageHandler(gestionnaireDeQt_);
+            enCours_ = nullptr;
+        }
     }
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    DossierDExecution dossier_; // before the application, which makes the folder
-#endif
-    QtMessageHandler avant_;
-    QApplication application_;
+    static void surMessage(QtMsgType type, const QMessageLogContext& contexte,
+                           const QString& message) {
+        enCours_->recevoir(type, contexte, message);
+    }
+
+    // A fatal message during the start would abort with a core and tell the player to
+    // reinstall. The player is told instead what went wrong, from what Qt said before, and the
+    // game ends as a failed command does.
+    void recevoir(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+        if (type != QtFatalMsg) {
+            echec_.avertissements.push_back(message.toStdString());
+            const auto texte = [](const char* c) {
+                return c != nullptr ? std::string(c) : std::string();
+            };
+            lignes_.push_back({type, texte(contexte.category), texte(contexte.file),
+                               texte(contexte.function), contexte.line, message});
+            return;
+        }
+        if (qtRaconteSonDemarrage()) {
+            direLesLignesDeQt();
+        }
+        echec_.messageFatal = message.toStdString();
+        echec_.display = variable("DISPLAY");
+        echec_.waylandDisplay = variable("WAYLAND_DISPLAY");
+        std::fputs(messageDEchec(echec_).c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    // Qt 6.5 and later follow any failed start of the X11 plugin with "From 6.5.0, xcb-cursor0
+    // or libxcb-cursor0 is needed to load the Qt xcb platform plugin." (init_platform, in
+    // qguiapplication.cpp, which says it whenever the plugin was found but did not start). Once
+    // the plugin has said that it could not connect to the display, it was loaded, and
+    // libxcb-cursor with it, since it links it: the line would send the player after a library
+    // that is there. What did fail, the display, the game names itself. Both lines are told
+    // apart by their words alone: Qt gives no other sign of them.
+    bool ligneTrompeuse(const LigneDeQt& ligne) {
+        if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) {
+            return false; // Qt 6.4 says no such thing
+        }
+        if (ligne.categorie == "qt.qpa.xcb" &&
+            ligne.texte.startsWith(u"could not connect to display")) {
+            xcbSansAffichage_ = true;
+        }
+        return xcbSansAffichage_ && ligne.categorie == "qt.qpa.plugin" &&
+               ligne.texte.contains(u"xcb-cursor0");
+    }
+
+    // Qt's lines, as Qt would have told them. When the start fails, the game's own message says
+    // what failed, in French: Qt's English lines for the same failure are left out, unless the
+    // player asked Qt for its own account of its start.
+    void direLesLignesDeQt() {
+        for (const LigneDeQt& ligne : lignes_) {
+            if (!ligneTrompeuse(ligne)) {
+                const QMessageLogContext contexte(ligne.fichier.c_str(), ligne.ligne,
+                                                  ligne.fonction.c_str(), ligne.categorie.c_str());
+                gestionnaireDeQt_(ligne.type, contexte, ligne.texte);
+            }
+        }
+        lignes_.clear();
+    }
+
+    // The listener of this start, while there is one.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+    static inline EcouteDuDemarrage* enCours_ = nullptr;
+
+    std::function<bool()> enleverLeDossierDExecution_; // made before the application makes it
+    QtMessageHandler gestionnaireDeQt_ = nullptr;
+    EchecDuDemarrage echec_;
+    std::vector<LigneDeQt> lignes_;
+    bool xcbSansAffichage_ = false;
 };
 
-} // namespace
+// The application, or the end of the program with a plain message when Qt cannot start. The
+// listener is a base class, and C++ builds every base before any member: Qt's messages are
+// heard from before the QApplication starts to be built, however the members are ordered.
+class ApplicationOuMessage : private EcouteDuDemarrage {
+public:
+    ApplicationOuMessage(int& argc, char** argv, DemandeDuJoueur demande)
+        : EcouteDuDemarrage(std::move(demande))
+        , application_(argc, argv) {
+        terminer();
+    }
 
-void prendreLIdentiteDeLApplication() {
-#ifdef Q_OS_WIN
-    // Without it Windows makes an id from the exe's path, which a shortcut does not carry.
-    (void)SetCurrentProcessExplicitAppUserModelID(identite::idApplication);
-#endif
-}
+private:
+    QApplication application_;
+};
+// Made a member instead, the listener would come after the application if declared after it.
+static_assert(std::is_base_of_v<EcouteDuDemarrage, ApplicationOuMessage>,
+              "Qt's messages must be heard from before the QApplication is built");
+
+} // namespace
 
 int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& avantDAfficher) {
     const std::span arguments(argv, static_cast<std::size_t>(argc));
@@ -479,11 +407,7 @@ int lancerLeJeu(int& argc, char** argv, const std::function<void(QWidget&)>& ava
         avantDAfficher(fenetre);
     }
     montrerAuCentre(fenetre);
-#ifdef BRIVANE_X11
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        fermerMemeSousUneBoiteX11(fenetre);
-    }
-#endif
+    fermerMemeSousUneBoite(fenetre);
     return QApplication::exec();
 }
 

@@ -26,14 +26,6 @@ struct Session {
 // The Qt platform the game asks for in that session, or nothing to leave Qt its own choice.
 std::optional<std::string> plateformeVoulue(const Session& session);
 
-// Reads the session from the environment and the command line and sets QT_QPA_PLATFORM if
-// the game wants a platform. Must run before the QApplication exists.
-void choisirPlateforme(std::span<char* const> arguments);
-
-// Lets Qt use a session bus that is there, and never start one. Must run before the
-// QApplication exists.
-void neLancerAucunBusDeSession();
-
 // How the player asked for a Qt platform, if they did: -platform NAME on the command line wins
 // over QT_QPA_PLATFORM, as in Qt; and the X display they named with -display. Read before the
 // game sets QT_QPA_PLATFORM itself.
@@ -63,11 +55,6 @@ std::string messageDEchec(const EchecDuDemarrage& echec);
 // application's font before it takes its window's: with the two the same, the start loads no
 // font that the player never sees. Call it once the QApplication exists.
 void adopterLaPoliceDeLaFenetre();
-
-// On Windows, gives the process the application's id (AppUserModelID), the one its Start-menu
-// shortcut carries, so that the taskbar groups and pins the running game with that shortcut as
-// one program. Must run before the first window is shown. Elsewhere it does nothing.
-void prendreLIdentiteDeLApplication();
 
 // Qt's own standard texts (a text box's context menu, its shortcuts' names) in French, whatever
 // the user's locale, as the game's own: Qt's French translation, installed into the

@@ -4,10 +4,10 @@
 
 #include "form1.h"
 
-#include "boite_verdict.h"
 #include "drill/compteur.h"
 #include "drill/tirage.h"
 #include "identite.h"
+#include "plateforme.h"
 #include "twips.h"
 
 #include <QImage>
@@ -67,19 +67,10 @@ QIcon icone() {
     return icone;
 }
 
-// MS Sans Serif, the original window's font. Windows keeps it as a bitmap font, which Qt does
-// not draw: there the game names its TrueType successor with the same widths, then Arial's
-// widths. Away from Windows that family cannot exist, and naming it sends Qt through its
-// substitutions and fontconfig's matching at every start: there the game asks directly for
-// Liberation Sans, which has Arial's widths.
+// MS Sans Serif, the original window's font, or what stands for it on this platform.
 QFont policeClassique(qreal points) {
     QFont police;
-#ifdef Q_OS_WIN
-    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                        QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-#else
-    police.setFamily(QStringLiteral("Liberation Sans"));
-#endif
+    police.setFamilies(famillesDeLaPoliceClassique());
     police.setStyleHint(QFont::SansSerif);
     police.setWeight(QFont::Normal);
     police.setPointSizeF(points);

@@ -3,14 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "demarrage.h"
-
-#ifdef _WIN32
-#include "dll_systeme.h"
-#endif
+#include "plateforme.h"
 
 int main(int argc, char* argv[]) {
-#ifdef _WIN32
-    brivane::chargerLesDllDuSystemeSeulement();
-#endif
+    brivane::preparerLeProcessus();
     return brivane::lancerLeJeu(argc, argv);
 }

@@ -4,13 +4,6 @@
 
 #include "zone_de_travail.h"
 
-#ifdef BRIVANE_X11
-#include "zone_de_travail_x11.h"
-#endif
-
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <algorithm>
 
 namespace brivane {
@@ -70,17 +63,6 @@ std::optional<QRect> zoneDuMoniteur(const QRect& moniteur, std::span<const QRect
         return std::nullopt;
     }
     return *trouvee;
-}
-
-QRect zoneDeTravail(const QScreen& ecran) {
-#ifdef BRIVANE_X11
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (const std::optional<QRect> zone = zoneDeTravailX11(ecran)) {
-            return *zone;
-        }
-    }
-#endif
-    return ecran.availableGeometry();
 }
 
 } // namespace brivane

@@ -10,16 +10,10 @@
 #include <optional>
 #include <span>
 
-class QScreen;
-
 namespace brivane {
 
-// The part of a screen that windows may use: the screen less its panels. Qt's own available
-// geometry is the screen's whole geometry on X11 with two monitors or more, since
-// _NET_WORKAREA is one rectangle over all of them; there the monitor's own work area is read
-// from the window manager (_GTK_WORKAREAS_D<desktop>) or worked out from the panels' struts,
-// within _NET_WORKAREA.
-QRect zoneDeTravail(const QScreen& ecran);
+// How the X11 platform works out a monitor's work area (zoneDeTravail, plateforme.h), from what
+// the window manager and the panels say.
 
 // A band that a panel keeps for itself along one edge of the whole X screen, from debut to fin
 // (both included) along that edge: one of the four parts of _NET_WM_STRUT_PARTIAL.

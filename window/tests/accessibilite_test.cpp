@@ -4,6 +4,7 @@
 
 #include "boite_verdict.h"
 #include "fenetre_test.h"
+#include "plateforme.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,6 +6,7 @@
 // system's own box, which announces itself.
 
 #include "boite_verdict.h"
+#include "plateforme.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "boite_verdict.h"
+#include "plateforme.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -76,8 +77,8 @@ TEST(BoiteVerdict, MilleVerdictsNeRemplissentPasLeCacheDesImages) {
 
 // Qt 6.8's X11 platform keeps, for the game's whole life, a pointer to every window shown as
 // transient for the game's: the box is transient for a stand-in over the game's X window, which
-// goes with the box.
-TEST(BoiteVerdict, SousX11ElleEstTransitoirePourUneDoublureDuJeu) {
+// goes with the box. Qt 6.4 keeps no such list, and the box is transient for the game itself.
+TEST(BoiteVerdict, SousX11ElleEstTransitoirePourLaFenetreXDuJeu) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         GTEST_SKIP() << "the stand-in is for Qt's X11 platform";
     }
@@ -99,7 +100,7 @@ TEST(BoiteVerdict, SousX11ElleEstTransitoirePourUneDoublureDuJeu) {
     });
     boiteVerdictDuJeu()(jeu, Verdict{false, "Perdu, la réponse est 42", "Perdu", Icone::critique});
     ASSERT_TRUE(transitoire);
-    EXPECT_FALSE(pourLeJeuLuiMeme);
+    EXPECT_EQ(pourLeJeuLuiMeme, QT_VERSION < QT_VERSION_CHECK(6, 5, 0));
     EXPECT_EQ(idDeCeluiPourQui, jeu.windowHandle()->winId());
 }
 
