@@ -109,7 +109,9 @@ dire "zip"
 zip_=$sortie/brivane-$version-windows-x64.zip
 # The same entries from the same files (reproducible builds): in name order, with the same
 # modes, each dated SOURCE_DATE_EPOCH (zip writes local times), without owners or extra times.
-chmod -R u=rwX,go=rX "$contenu"
+# The modes are set whatever signed the exe (osslsigncode writes a file without x, strip one with).
+find "$contenu" -type d -exec chmod 0755 {} +
+find "$contenu" -type f -exec chmod 0644 {} +
 find "$contenu" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-$(date +%s)}" {} +
 (cd "$sortie" && find Brivane | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip_")
 
