@@ -10,15 +10,17 @@
 # from the download's qt/. The MSI and the zip must come out as the release's bytes, signatures
 # included, which the rebuild takes from the released files (the commands' own cmp), and so must
 # the exe before it was stripped and signed (memes_octets.sh, which also says where files differ).
-# Usage: reconstruction_source.sh SOURCE.tar EXE MSI ZIP LOG (EXE, MSI, ZIP: the release's, as
-# built beside SOURCE.tar; LOG: where the rebuild's output is written)
+# Usage: reconstruction_source.sh SOURCE.tar EXE MSI ZIP KEPT (EXE, MSI, ZIP: the release's, as
+# built beside SOURCE.tar; KEPT: an empty folder, where the rebuild's output and the files it
+# built are kept, to be compared again; the rest goes)
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 archive=$(realpath "$1")
 exe=$2
 msi=$3
 zip_=$4
-journal=$5
+garde=$(realpath -m "$5")
+journal=$garde/reconstruction.log
 echouer() {
     echo "FAILED: $*" >&2
     exit 1
@@ -33,8 +35,11 @@ tar -xf "$archive" -C "$travail"
 dossier=$travail/$(basename "$archive" .tar)
 [ -f "$dossier/COMMENT-REFAIRE.txt" ] || echouer "$archive holds no COMMENT-REFAIRE.txt"
 [ -z "$(find "$dossier" -name .git)" ] || echouer "the source download holds a .git"
-mkdir "$travail/publies"
-cp "$msi" "$zip_" "$travail/publies/"
+rm -rf "$garde"
+mkdir -p "$garde"
+# Where COMMENT-REFAIRE.txt says to put them: publies/, beside it.
+mkdir "$dossier/publies"
+cp "$msi" "$zip_" "$dossier/publies/"
 
 # Every command of PATH but git.
 outils=$travail/outils-sans-git
@@ -73,10 +78,14 @@ if [ "$statut" -ne 0 ]; then
 fi
 
 refait=$dossier/brivane/build/windows
+for fichier in window/brivane.exe window/brivane.exe.map "paquets/$(basename "$msi")" "paquets/$(basename "$zip_")"; do
+    if [ -f "$refait/$fichier" ]; then
+        cp "$refait/$fichier" "$garde/"
+    fi
+done
 comparaison=0
-"$ici/../../tests/memes_octets.sh" "$exe" "$refait/window/brivane.exe" \
-    "$msi" "$refait/paquets/$(basename "$msi")" \
-    "$zip_" "$refait/paquets/$(basename "$zip_")" || comparaison=$?
+"$ici/../../tests/memes_octets.sh" "$exe" "$garde/brivane.exe" \
+    "$msi" "$garde/$(basename "$msi")" "$zip_" "$garde/$(basename "$zip_")" || comparaison=$?
 if [ "$statut" -ne 0 ] || [ "$comparaison" -ne 0 ]; then
     echouer "the source download does not rebuild the release's bytes"
 fi
