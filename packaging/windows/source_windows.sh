@@ -112,9 +112,11 @@ le lrelease de Debian (qt6-l10n-tools), que brivane.exe porte en ressource, puis
 jeu, son MSI et son zip : build/windows/paquets/ (la première fois, Qt prend de 10 à 25 minutes).
 Personne d'autre que l'éditeur ne peut signer : brivane.exe et le MSI reçoivent chacun la
 signature du fichier publié (BRIVANE_SIGNATURES_PUBLIEES), qui ne vaut que pour les octets
-signés ; les deux cmp ne disent donc rien si les fichiers refaits sont ceux qui furent publiés.
-Sans BRIVANE_SIGNATURES_PUBLIEES, ils restent sans signature : comparez-les alors sans elle
-(osslsigncode remove-signature). Sans BRIVANE_QT_SOURCE_DEBIAN, les mêmes paquets sources sont
+signés : les deux cmp ne se taisent (et ne réussissent) que si tout ce que contiennent le MSI et
+le zip refaits est identique aux fichiers publiés.
+Sans BRIVANE_SIGNATURES_PUBLIEES, ils restent sans signature, et seul brivane.exe se compare
+alors au publié (celui du zip), sa signature ôtée (osslsigncode remove-signature) : le MSI et
+le zip publiés contiennent l'exe signé. Sans BRIVANE_QT_SOURCE_DEBIAN, les mêmes paquets sources sont
 pris sur les miroirs Debian de la machine. ./brivane windows (sans build) construit de même,
 puis vérifie les paquets sous Wine.
 
