@@ -170,8 +170,11 @@ compilateur=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 compilateur_hote=$(c++ -dumpfullversion)
 # Brivane's own changes to Qt's source, applied in order after Debian's (qt_epingle.sh).
 correctifs=("$ici"/*.patch)
+# Qt's rcc dates each resource it compiles in with SOURCE_DATE_EPOCH, which ./brivane sets to
+# the game's commit: Qt is built with its own source's date instead (below), and the line
+# "dates: debian/changelog" keeps the caches built before that out.
 cle=$({
-    printf '%s\n' "$qt_paquet_source" "$version" "${qt_correctifs_debian[@]}"
+    printf '%s\n' "$qt_paquet_source" "$version" "${qt_correctifs_debian[@]}" "dates: debian/changelog"
     printf '%s\n' "$compilateur" "$compilateur_hote" "${options[@]}" "${drapeaux[@]}" "${options_hote[@]}"
     grep -v '^#' "$chaine" # what it does, not what its comments say
     cat "${correctifs[@]}"
@@ -232,6 +235,14 @@ if [ -n "$inconnues" ]; then
     dire "features unknown to Qt $version: $(tr "\n" " " <<<"$inconnues")"
     exit 1
 fi
+
+# The date that Qt's build writes (rcc's resource trees): its Debian changelog's last entry, as a
+# Debian build of the package would take it, so that the same source gives the same Qt whatever
+# commit of the game first built it (rcc would take SOURCE_DATE_EPOCH from the game's build, or
+# else the files' times).
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_qt/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
+unset QT_RCC_SOURCE_DATE_OVERRIDE
 
 rm -rf "$prefixe"
 mkdir -p "$prefixe"

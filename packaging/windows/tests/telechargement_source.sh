@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The source download, unpacked into a clean folder, holds what the build used: the game's
-# source at the commit built, file for file; Debian's source packages of the pinned Qt and of
+# source at the commit built, file for file, with the commit and its time; Debian's source packages of the pinned Qt and of
 # its translations, each tarball with the checksum its .dsc gives, each .dsc being the one that
 # the Qt build or the translation's build unpacked; and Brivane's patches to Qt, byte for byte.
 # Usage: telechargement_source.sh SOURCE.tar QT TRANSLATION SOURCE_DIR (QT: the Qt for Windows
@@ -29,20 +29,42 @@ for partie in brivane qt correctifs COMMENT-REFAIRE.txt; do
     [ -e "$dossier/$partie" ] || echouer "the source download has no $partie"
 done
 
-# The game: every file of the commit, with its blob's hash.
-commit=$(git -C "$racine" rev-parse HEAD)
-grep -qx "Commit : $commit" "$dossier/COMMENT-REFAIRE.txt" ||
-    echouer "COMMENT-REFAIRE.txt does not name commit $commit"
-git -C "$racine" ls-tree -r HEAD | while read -r mode type objet chemin; do
-    [ "$type" = blob ] || continue
-    [ "$mode" != 120000 ] || continue # a symbolic link, checked by its target
-    [ -f "$dossier/brivane/$chemin" ] || echouer "the game's source lacks $chemin"
-    [ "$(git hash-object --no-filters "$dossier/brivane/$chemin")" = "$objet" ] ||
-        echouer "the game's $chemin differs from commit $commit"
-done
-nombre=$(git -C "$racine" ls-tree -r HEAD | grep -c ' blob ')
+# The game: every file of the commit, with its blob's hash, but for those that git archive
+# fills in (export-subst: packaging/commit.txt, the commit and its time), which are git
+# archive's own rendering. An unpacked source download has no git: its download holds its own
+# files, byte for byte.
+if [ "$(git -C "$racine" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$racine" && pwd -P)" ]; then
+    commit=$(git -C "$racine" rev-parse HEAD)
+    git -C "$racine" ls-tree -r HEAD | while read -r mode type objet chemin; do
+        [ "$type" = blob ] || continue
+        [ "$mode" != 120000 ] || continue # a symbolic link, checked by its target
+        [ -f "$dossier/brivane/$chemin" ] || echouer "the game's source lacks $chemin"
+        if [ "$(git -C "$racine" check-attr export-subst -- "$chemin")" = "$chemin: export-subst: set" ]; then
+            cmp -s "$dossier/brivane/$chemin" <(git -C "$racine" archive HEAD -- "$chemin" | tar -xO) ||
+                echouer "the game's $chemin is not what git archive writes for commit $commit"
+        elif [ "$(git hash-object --no-filters "$dossier/brivane/$chemin")" != "$objet" ]; then
+            echouer "the game's $chemin differs from commit $commit"
+        fi
+    done
+    nombre=$(git -C "$racine" ls-tree -r HEAD | grep -c ' blob ')
+    date_commit=$(git -C "$racine" log -1 --format=%ct)
+else
+    commit=$(sed -n 's/^commit //p' "$racine/packaging/commit.txt")
+    date_commit=$(sed -n 's/^date //p' "$racine/packaging/commit.txt")
+    (cd "$racine" && find . -path ./build -prune -o -type f -print) | while read -r chemin; do
+        cmp -s "$racine/$chemin" "$dossier/brivane/$chemin" ||
+            echouer "the game's $chemin is not the one in $racine"
+    done
+    nombre=$(cd "$racine" && find . -path ./build -prune -o -type f -print | wc -l)
+fi
 [ "$(find "$dossier/brivane" -type f | wc -l)" = "$nombre" ] ||
     echouer "the game's source holds other files than commit $commit's $nombre"
+grep -qx "Commit : $commit (daté du $(date -u -d "@$date_commit" '+%Y-%m-%d %H:%M:%S') UTC)" \
+    "$dossier/COMMENT-REFAIRE.txt" || echouer "COMMENT-REFAIRE.txt does not name commit $commit and its time"
+for ligne in "commit $commit" "date $date_commit"; do
+    grep -qx "$ligne" "$dossier/brivane/packaging/commit.txt" ||
+        echouer "the game's packaging/commit.txt does not say: $ligne"
+done
 
 # Qt and its translations: each pinned package, the very .dsc its build unpacked, and the
 # tarballs it names; nothing else.
