@@ -67,7 +67,8 @@ QIcon icone() {
     return icone;
 }
 
-// MS Sans Serif, the original window's font, or what stands for it on this platform.
+// MS Sans Serif, the font that the window's layout is drawn for, or what stands for it on this
+// platform.
 QFont policeClassique(qreal points) {
     QFont police;
     police.setFamilies(famillesDeLaPoliceClassique());

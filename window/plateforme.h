@@ -52,8 +52,8 @@ std::function<bool()> surveillerLeDossierDExecution();
 // Loads Qt's French translation of its own texts into traduction; says whether it found it.
 bool chargerLaTraductionDeQt(QTranslator& traduction);
 
-// The families of MS Sans Serif, the original window's font, or of what stands for it, best
-// first.
+// The families of MS Sans Serif, the font that the window's layout is drawn for, or of what
+// stands for it, best first.
 QStringList famillesDeLaPoliceClassique();
 
 // The window.
