@@ -9,6 +9,8 @@
 // presses the button of that name and waits until what it reads has changed and settled.
 // Prints one UTF-8 line an element, "CONTROL-TYPE-ID<TAB>NAME", the window first. Exits 1 on
 // the first fault; every wait is bounded.
+#include "pilote_win32.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -16,11 +18,9 @@
 #include <ole2.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 // MinGW-w64 10 (Debian 12) declares none of UI Automation's client interfaces: these are the
@@ -145,18 +145,14 @@ protected:
 
 namespace {
 
-using namespace std::chrono_literals;
 using namespace uia;
+using namespace brivane::pilote;
+using brivane::pilote::echouer; // beside the overload below, which would hide it
 
-constexpr auto attente = 60s; // a start under Wine can take seconds
-
-[[noreturn]] void echouer(const char* quoi, HRESULT resultat = S_OK) {
-    if (FAILED(resultat)) {
-        std::fprintf(stderr, "FAILED: %s (HRESULT 0x%08lx)\n", quoi,
-                     static_cast<unsigned long>(resultat));
-    } else {
-        std::fprintf(stderr, "FAILED: %s\n", quoi);
-    }
+// A COM call's failure, with its HRESULT.
+[[noreturn]] void echouer(const char* quoi, HRESULT resultat) {
+    std::fprintf(stderr, "FAILED: %s (HRESULT 0x%08lx)\n", quoi,
+                 static_cast<unsigned long>(resultat));
     std::exit(1);
 }
 
@@ -256,57 +252,11 @@ POINT centre(IUIAutomationElement& element) {
     return {(rectangle.left + rectangle.right) / 2, (rectangle.top + rectangle.bottom) / 2};
 }
 
-void envoyer(INPUT entree) {
-    if (SendInput(1, &entree, sizeof(INPUT)) != 1) {
-        echouer("SendInput refused the input");
-    }
-}
-
 void imprimer(const std::vector<Lu>& lus) {
     for (const Lu& lu : lus) {
         std::printf("%d\t%s\n", lu.type, enUtf8(lu.nom).c_str());
     }
     std::fflush(stdout);
-}
-
-template <class Condition> [[nodiscard]] bool attendre(Condition condition);
-
-// A left click at a screen point, sent as a player's mouse would send it.
-void cliquer(HWND fenetre, POINT point) {
-    SetForegroundWindow(fenetre);
-    const int largeur = GetSystemMetrics(SM_CXSCREEN);
-    const int hauteur = GetSystemMetrics(SM_CYSCREEN);
-    INPUT entree{};
-    entree.type = INPUT_MOUSE;
-    entree.mi.dx = MulDiv(point.x, 65535, largeur - 1);
-    entree.mi.dy = MulDiv(point.y, 65535, hauteur - 1);
-    entree.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    envoyer(entree);
-    // The press goes where the cursor is: once it has reached the point, within the pixel
-    // that the absolute coordinates round to.
-    const bool arrive = attendre([&] {
-        POINT curseur{};
-        return GetCursorPos(&curseur) != 0 && std::abs(curseur.x - point.x) <= 1 &&
-               std::abs(curseur.y - point.y) <= 1;
-    });
-    if (!arrive) {
-        echouer("the cursor did not reach the point to click");
-    }
-    entree.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    envoyer(entree);
-    entree.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    envoyer(entree);
-}
-
-template <class Condition> [[nodiscard]] bool attendre(Condition condition) {
-    const auto fin = std::chrono::steady_clock::now() + attente;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > fin) {
-            return false;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
 }
 
 } // namespace
@@ -350,7 +300,7 @@ int wmain(int argc, wchar_t* argv[]) { // NOLINT(modernize-avoid-c-arrays): wmai
         // Wine 10 answers E_NOTIMPL for every control pattern (GetCurrentPattern and
         // GetCurrentPatternAs), the Invoke pattern among them: the button is pressed where UI
         // Automation places it, as a pointer would press it.
-        cliquer(fenetre, centre(*bouton.get()));
+        cliquerALEcran(fenetre, centre(*bouton.get()));
         // One reading is many calls into the game, which may handle the click between two of
         // them: what it reads counts once two readings in a row agree.
         std::vector<Lu> precedent = avant;

@@ -7,41 +7,23 @@
 //   sonde version EXE  the version record linked into EXE.
 // Prints what it checks and exits 1 on the first fault. Every wait is bounded.
 #include "attentes.h"
+#include "pilote_win32.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
+using namespace brivane::pilote;
 
 const wchar_t* const titre = brivane::attentes::titreLarge;
-constexpr auto attente = 60s; // for each step: a start under Wine can take seconds
-
-[[noreturn]] void echouer(const char* quoi) {
-    std::fprintf(stderr, "FAILED: %s\n", quoi);
-    std::exit(1);
-}
-
-template <class Condition> [[nodiscard]] bool attendre(Condition condition) {
-    const auto fin = std::chrono::steady_clock::now() + attente;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > fin) {
-            return false;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
 
 // The places of the window's controls, in client pixels (twips / 15).
 struct Zone {
@@ -68,38 +50,10 @@ bool uni(const std::vector<COLORREF>& vus) {
     return std::ranges::all_of(vus, [&](COLORREF pixel) { return pixel == vus.front(); });
 }
 
-void envoyer(INPUT entree) {
-    if (SendInput(1, &entree, sizeof(INPUT)) != 1) {
-        echouer("SendInput refused the input");
-    }
-}
-
 // A left click at a client point, sent as a player's mouse would send it.
 void cliquer(HWND fenetre, POINT point) {
-    SetForegroundWindow(fenetre);
     ClientToScreen(fenetre, &point);
-    const int largeur = GetSystemMetrics(SM_CXSCREEN);
-    const int hauteur = GetSystemMetrics(SM_CYSCREEN);
-    INPUT entree{};
-    entree.type = INPUT_MOUSE;
-    entree.mi.dx = MulDiv(point.x, 65535, largeur - 1);
-    entree.mi.dy = MulDiv(point.y, 65535, hauteur - 1);
-    entree.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    envoyer(entree);
-    // The press goes where the cursor is: once it has reached the point, within the pixel
-    // that the absolute coordinates round to.
-    const bool arrive = attendre([&] {
-        POINT curseur{};
-        return GetCursorPos(&curseur) != 0 && std::abs(curseur.x - point.x) <= 1 &&
-               std::abs(curseur.y - point.y) <= 1;
-    });
-    if (!arrive) {
-        echouer("the cursor did not reach the point to click");
-    }
-    entree.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    envoyer(entree);
-    entree.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    envoyer(entree);
+    cliquerALEcran(fenetre, point);
 }
 
 void appuyer(WORD touche) {
