@@ -59,7 +59,9 @@ version=$(dpkg-deb -f "$paquet" Version)
 contient() { # field, package's file
     local nom
     for nom in $(dpkg-deb -f "$paquet" "$1" | tr ',|' '  ' | sed 's/([^)]*)//g'); do
-        dpkg -L "$nom" 2>/dev/null | grep -q "/$2\$" && return 0
+        # grep reads the whole list: with -q it would stop at the match, and dpkg, still
+        # writing, would die of SIGPIPE, which pipefail takes for a failure.
+        dpkg -L "$nom" 2>/dev/null | grep "/$2\$" >/dev/null && return 0
     done
     echouer "no package in $1 ($(dpkg-deb -f "$paquet" "$1")) holds $2"
 }

@@ -55,7 +55,8 @@ dernier() { recu_depuis "$1" | sed -n "s/^$2(\(.*\))\$/\1/p" | tail -n 1; }
 # minimum and maximum sizes equal); sets largeur and hauteur to it.
 toplevel_fixe() {
     local min max
-    recu_depuis "$1" | grep -qxF "set_title(\"$titre\")" || return 1
+    # grep reads it all: with -q, sed could die of SIGPIPE, which pipefail takes for no title.
+    recu_depuis "$1" | grep -xF "set_title(\"$titre\")" >/dev/null || return 1
     min=$(dernier "$1" set_min_size)
     max=$(dernier "$1" set_max_size)
     if [ -z "$min" ] || [ "$min" != "$max" ]; then return 1; fi

@@ -51,7 +51,8 @@ grep -qxF "Qt6_DIR:PATH=$vue/lib/cmake/Qt6" "$construction/CMakeCache.txt" ||
     echouer "the configure did not take Qt from $vue: $(grep '^Qt6_DIR:' "$construction/CMakeCache.txt")"
 grep -q "Windows packages not offered (MSI, zip, source download).*lacks LGPL-3.0-only.txt, BRIVANE-QT-SOURCE.txt" \
     "$dossier/configure.txt" || echouer "the configure does not say that the packages are not offered"
-if cmake --build "$construction" --target help | grep -q brivane_paquets_windows; then
+# grep reads the whole list (with -q, cmake could die of SIGPIPE, and pipefail hide the match).
+if cmake --build "$construction" --target help | grep brivane_paquets_windows >/dev/null; then
     echouer "the packages' target is offered without the project's Qt"
 fi
 cmake --build "$construction" --target brivane
