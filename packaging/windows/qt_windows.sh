@@ -49,6 +49,11 @@ options=(
     -DFEATURE_gui=ON
     -DFEATURE_widgets=ON
     -DFEATURE_testlib=ON
+    # The game paints with the raster engine, which the windows platform shows through GDI:
+    # no OpenGL (Qt's -no-opengl) and no Direct2D platform plugin, which would build a second
+    # copy of the windows plugin's sources.
+    -DINPUT_opengl=no
+    -DFEATURE_direct2d=OFF
     # Size: what a window of labels, line edits, buttons and a message box never uses.
     -DFEATURE_optimize_size=ON # -Os: Qt sets its own optimisation flags over CMake's
     # Its prefix is the exe's own folder, found at run time, as trusted as the exe: a fixed one
@@ -161,6 +166,11 @@ options_hote=(
     -DFEATURE_dbus=OFF
     -DFEATURE_icu=OFF
     -DFEATURE_glib=OFF
+    # Not optimised: these tools only run while Qt and the game build, and what they write does
+    # not depend on it; unoptimised, they compile in about three quarters of the time.
+    -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON
+    -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG
+    -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG
 )
 
 # The compilers alone. Qt's own toolchain file loads this one again for every program built
