@@ -54,6 +54,7 @@ options=(
     # copy of the windows plugin's sources.
     -DINPUT_opengl=no
     -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF # its font database needs Direct2D in Qt 6.4; GDI's is the default
     # Size: what a window of labels, line edits, buttons and a message box never uses.
     -DFEATURE_optimize_size=ON # -Os: Qt sets its own optimisation flags over CMake's
     # Its prefix is the exe's own folder, found at run time, as trusted as the exe: a fixed one
