@@ -16,7 +16,9 @@ msi=$3
 # shellcheck source-path=SCRIPTDIR source=../../../cmake/echouer.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/echouer.sh"
 
-# id, then an extended regular expression over the exe's symbol names.
+# id, then an extended regular expression over the exe's symbol names (mangled: a member of
+# class C starts _ZN, or _ZNK if const, then C's length and name; a mere mention of C, as a
+# parameter's type, is not its code).
 composants=$(
     cat <<'TABLE'
 pcre2	^pcre2_(compile|match|jit_compile)_16$
@@ -40,7 +42,7 @@ sha3_endian	Keccak
 rfc6234	SHA(224|256|384|512)(Input|Reset|Result)
 blake2	blake2[bs]_
 webgradients	_ZN9QGradientC[12]ENS_6PresetE
-opengl-headers	QOpenGL(Context|Functions)
+opengl-headers	^_ZNK?[0-9]+QOpenGL(Context|Functions)
 aglfn	agl_map|glyphName
 TABLE
 )
